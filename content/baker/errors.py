@@ -12,3 +12,8 @@ class SourceError(Exception):
 
     def __str__(self):
         return f"{self.path}:{self.line}: {self.message}"
+
+
+def first_line_with(text, beginning):
+    """The number of the first line of `text` that starts with `beginning`, or 1."""
+    return next((number for number, line in enumerate(text.splitlines(), 1) if line.startswith(beginning)), 1)
