@@ -2,13 +2,13 @@
 
 from dataclasses import dataclass
 
-from ..kit import CREAM, clipped, ellipse, light, mix, path, place
+from ..kit import CREAM, INK, clipped, ellipse, light, mix, path, place
 from .pen import FINE, LINE, along, both_sides, oval, ribbon, scallops, shadow, solid, stroke, symmetric
 
 SKIN = "#FFE8D2"
-CHIN = 67
-SKULL = symmetric(f"M0,-70 C44,-70 70,-44 70,-6 C71,10 75,24 71,36 C64,58 30,{CHIN} 0,{CHIN}")
-EAR = "M66,10 C76,4 86,2 94,2 C92,20 82,33 66,35Z"
+CHIN = 69
+SKULL = symmetric(f"M0,-70 C44,-70 70,-44 70,-6 C71,6 73,18 70,30 C64,56 34,{CHIN} 0,{CHIN}")
+EAR = "M66,14 C78,8 90,5 99,5 C97,24 84,38 64,38Z"
 OPEN_HAND = ("M-6,3 C-8,-1 -14,-4 -16,-9 C-16,-14 -11,-13 -7.5,-9 L-9,-18 C-9,-23 -4,-23 -3,-19 C-3,-25 3,-25 3,-19 "
              "C5,-23 10,-22 8.5,-16 C12,-17 14,-14 12,-10 C10,-5 8,-1 6,3")
 CLOSED_HAND = "M-6,3 C-12,-1 -13,-8 -9,-10 C-10,-17 -3,-19 1,-18 C8,-18 12,-14 11,-7 C11,-3 8,0 6,3"
@@ -44,15 +44,18 @@ class Hair:
 
     def head(self, fringe, sweep=0, ears=True):
         """The head under a fringe: (x, y) of lock tips and the partings between them in turn, from left to right."""
-        outline = _fringe_outline(fringe, sweep)
+        dome, edge = _dome(fringe[0], fringe[-1]), _fringe_edge(fringe, sweep)
+        outline = f"{dome} L{edge[1:]}Z"
         partings = "".join(f"M{x},{y} Q{x * 0.95 - sweep * 0.4:g},{y - 16} {x * 0.62 - sweep:g},{y * 0.3 - 52:g}"
                            for x, y in fringe[1::2])
-        ear = solid(EAR, SKIN, stroke("M74,22 Q80,14 86,11", shadow(SKIN), 2.5), depth=2)
+        ear = solid(EAR, SKIN, stroke("M80,26 Q86,17 91,14", shadow(SKIN), 2.5), depth=2)
         cast = place(path(outline, shadow(SKIN), opacity=0.75), 1, 6)
         nose = ellipse(0, 35, 2, 1.4, "#E9A790")
         skin = path(SKULL, SKIN) + clipped(path(SKULL), cast, nose) + path(SKULL, line=LINE)
-        hair = solid(outline, self.colour, self.strands(partings), self._shine(), tip=self.tip, line=2.8)
-        return (both_sides(ear) if ears else "") + skin + hair
+        hair = solid(outline, self.colour, self.strands(partings), self._shine(), tip=self.tip, depth=3, line=0)
+        # A full ink line along the fringe would tangle with the brows and lashes.
+        lines = stroke(edge, mix(shadow(shadow(self.tip)), INK, 0.35), 1.9) + path(dome, line=LINE)
+        return (both_sides(ear) if ears else "") + skin + hair + lines
 
     def _shine(self):
         arc = ((-66, -34), (-40, -64), (40, -64), (66, -34))
@@ -65,15 +68,18 @@ class Hair:
         return shine
 
 
-def _fringe_outline(fringe, sweep):
-    (left_x, left_y), (right_x, right_y) = fringe[0], fringe[-1]
-    data = (f"M{right_x},{right_y} C84,{right_y - 22} 82,0 81,-14 C80,-58 46,-83 0,-83 "
-            f"C-46,-83 -80,-58 -81,-14 C-82,0 -84,{left_y - 22} {left_x},{left_y}")
+def _dome(left, right):
+    return (f"M{right[0]},{right[1]} C82,{right[1] - 14} 85,10 84,-8 C83,-56 48,-83 0,-83 "
+            f"C-48,-83 -83,-56 -84,-8 C-85,10 -82,{left[1] - 14} {left[0]},{left[1]}")
+
+
+def _fringe_edge(fringe, sweep):
+    data = f"M{fringe[0][0]},{fringe[0][1]}"
     for index, (start, end) in enumerate(zip(fringe, fringe[1:])):
         (tip_x, tip_y), (parting_x, parting_y) = (end, start) if index % 2 else (start, end)
         bend_x = parting_x * 1.1 + (tip_x - parting_x) * 0.12 + sweep * 0.3
         data += f" Q{bend_x:.1f},{parting_y + (tip_y - parting_y) * 0.68:.1f} {end[0]},{end[1]}"
-    return data + "Z"
+    return data
 
 
 def open_hand():
@@ -88,9 +94,9 @@ def closed_hand():
 def arm(spine, hand, sleeve, length=0.9, cuff=20, holding=""):
     """An arm through (shoulder, elbow, wrist), sleeved for `length` of the way, its hand over what it is holding."""
     x, y, heading = along(spine, 1)
-    bare = solid(ribbon(spine, (17, 16, 12)), SKIN, depth=3, line=2.6)
+    bare = solid(ribbon(spine, (13, 17, 12)), SKIN, depth=3, line=2.6)
     trim = path(ribbon(spine[::-1], (50, 50), 1.1 - length), light(sleeve, 0.65))
-    cloth = solid(ribbon(spine, (19, 28, cuff), length), sleeve, trim, depth=4, line=2.8)
+    cloth = solid(ribbon(spine, (15, 30, cuff), length), sleeve, trim, depth=4, line=2.4)
     return bare + holding + place(hand(), x, y, turn=heading, flip=spine[0][0] < 0) + cloth
 
 

@@ -11,12 +11,12 @@ GROWN_STATURE, GROWN_HEAD = 184, 0.9
 
 
 def camellia():
-    pink, hair = ACCENTS[8], Hair("#FFE6DC", "#F9A9C0")
+    pink, hair = ACCENTS[8], Hair("#FFF6DA", "#FAD3AE")
     fringe = ((-64, 52), (-61, -10), (-50, 0), (-38, -28), (-26, -8), (-16, -38), (4, -4), (14, -36), (36, -8),
               (42, -26), (54, 0), (61, -10), (64, 52))
     waves = hair.mass(symmetric("M0,-74 C70,-74 90,-20 90,20 C90,50 114,66 108,96 C104,116 122,128 118,150 "
                                 "C114,172 90,180 70,170 L0,160"), "M70,70 C96,110 70,130 92,160 M-70,70 C-96,110 -70,130 -92,160")
-    curl = hair.lock(((74, 10), (70, 70), (122, 84), (84, 138)), 22)
+    curl = hair.lock(((70, 30), (84, 80), (132, 84), (102, 138)), 20)
     flowers = (scatter(flora.leaf("#4E9A5E"), (58, -56, 1.15, 40), (62, -50, 1.15, 135), (-50, -62, 0.8, -100))
                + scatter(flora.camellia(WHITE, 3), (-26, -76, 0.48), (26, -76, 0.52, 20))
                + scatter(flora.camellia(pink), (60, -54, 1.05), (-52, -62, 0.66, 20)))
@@ -36,11 +36,11 @@ def _petal_tier(colour, reach, spread, count):
 
 
 def _camellia_body(pink):
-    gown = (frill(70, 84, 166, 11, sag=14) + _petal_tier(shade(pink, 0.08), 116, 33, 5)
-            + _petal_tier(light(pink, 0.15), 84, 36, 4) + _petal_tier(light(pink, 0.55), 50, 42, 3))
+    gown = (frill(70, 84, 166, 11, sag=14) + _petal_tier("#E23F76", 116, 33, 5)
+            + _petal_tier(pink, 84, 36, 4) + _petal_tier(light(pink, 0.55), 50, 42, 3))
     sash = scatter(flora.leaf("#4E9A5E"), (0, 55, 0.85, 105), (0, 55, 0.85, -105))
     lacing = stroke("M-6,22 L6,30 L-6,38 L6,46 M6,22 L-6,30 L6,38 L-6,46", CREAM, 1.6)
-    blossom = place(flora.camellia("#F0506E", 2.6), -76, 16, 0.66) + place(flora.sparkle(), -108, -2, 0.7)
+    blossom = place(flora.camellia("#F0506E", 2.6), -80, 12, 0.62) + place(flora.sparkle(), -108, -2, 0.7)
     arms = arm(((25, 15), (40, 48), (64, 60)), open_hand, light(pink, 0.6), 0.33, 27)
     arms += arm(((-25, 15), (-40, 60), (-62, 44)), open_hand, light(pink, 0.6), 0.28, 27) + blossom
     pearls = dots(WHITE, 3, (-11, 6), (11, 6), (-6, 10), (6, 10), (0, 12), line=1.2)
@@ -61,7 +61,7 @@ def sun():
     crown = solid("M-68,-46 C-62,-112 62,-116 68,-52 Q0,-76 -68,-46Z", "#9A6236", seeds)
     band = cord("M-68,-47 Q0,-77 68,-53", LEAF, 7, 2.5) + place(flora.daisy(), 56, -58, 1.1)
     return Figure(stature=GROWN_STATURE, head_scale=GROWN_HEAD, hair=brim + curls, body=_sun_body(ACCENTS[9]),
-                  head=hair.head(fringe, sweep=-5) + crown + band, crown=(0, -98),
+                  head=hair.head(fringe, sweep=-5) + crown + band, crown=(0, -99),
                   front=scatter(flora.sunflower(3), (-96, -14, 0.6), (94, -10, 0.48, 15)))
 
 
@@ -98,7 +98,7 @@ def wind():
 
 def _wind_body(teal):
     coral, tights = "#F58C6C", "#4F7385"
-    parasol = cord("M62,72 Q84,0 72,-140", LEAF, 4, 2.2) + place(props.dandelion_clock(62), 72, -134)
+    parasol = cord("M62,72 Q84,0 72,-140", LEAF, 4, 2.2) + place(props.dandelion_clock(62), 70, -132)
     stripes = stroke("M-88,10 l8,50 M-100,10 l8,50", CREAM, 5)
     scarf = (solid(ribbon(((-10, 10), (-50, 70), (-70, 40), (-104, 78)), (14, 18, 22)), shadow(coral), depth=3)
              + solid(ribbon(((-10, 6), (-60, 56), (-80, 16), (-126, 40)), (14, 20, 24)), coral, stripes, depth=3))
@@ -122,7 +122,7 @@ def moon():
     fringe = ((-60, 58), (-58, -10), (-48, 0), (-38, -22), (-26, -4), (-14, -30), (0, 2), (14, -30), (26, -4),
               (38, -22), (48, 0), (58, -10), (60, 58))
     lining = solid(symmetric("M0,-90 C70,-90 100,-30 98,24 C96,64 56,82 0,82"), shade(indigo, 0.6))
-    tresses = both_sides(hair.lock(((66, 10), (84, 70), (44, 100), (60, 156)), 24))
+    tresses = both_sides(hair.lock(((66, 10), (76, 70), (24, 90), (36, 150)), 20))
     return Figure(stature=GROWN_STATURE, head_scale=GROWN_HEAD, hair=lining, body=_moon_body(indigo),
                   head=tresses + hair.head(fringe, ears=False) + _starry_hood(indigo), crown=(8, -106),
                   front=scatter(flora.firefly(), (-100, -30, 1), (88, -16, 0.8), (112, -52, 1.1)))
@@ -140,7 +140,7 @@ def _starry_hood(indigo):
 
 
 def _moon_body(indigo):
-    night = shade(indigo, 0.45)
+    night, sleeve = shade(indigo, 0.45), "#8C92E0"
     cloak_back = solid(symmetric("M0,0 L24,0 C56,40 66,120 84,166 Q44,180 0,174"), night)
     gown = solid(symmetric("M0,4 L20,4 C24,60 42,120 46,164 Q24,174 0,174"), "#F4F1FF",
                  both_sides(stroke("M8,70 L16,170", "#CFCBF0")), cord("M-30,56 Q0,64 30,56", GOLD, 4, 1.8), tip="#C3C6F5")
@@ -149,9 +149,9 @@ def _moon_body(indigo):
     panel = solid("M2,4 L22,0 C56,30 62,116 86,164 Q62,178 36,172 C34,110 26,50 2,4Z", indigo, stars,
                   stroke("M84,160 Q62,172 36,167", GOLD, 3), tip=shade(indigo, 0.25))
     staff = cord("M80,182 L84,40 C84,10 90,-8 104,-6 C112,-4 112,6 108,12", WOOD, 4, 2.2)
-    lamp = glow(106, 48, 34, flora.LAMPLIGHT, 0.95) + place(flora.moonflower_lamp(), 107, 10, 0.92)
-    arms = arm(((26, 18), (40, 84), (72, 80)), closed_hand, indigo, 0.9, 32, staff)
-    arms += arm(((-26, 18), (-42, 76), (-70, 64)), open_hand, indigo, 0.88, 32)
-    fireflies = scatter(flora.firefly(), (-92, 36, 1.5), (-116, 76, 0.9), (-106, 128, 1.1))
+    lamp = glow(106, 48, 33, flora.LAMPLIGHT, 0.95) + place(flora.moonflower_lamp(), 107, 10, 0.88)
+    arms = arm(((26, 18), (46, 74), (72, 80)), closed_hand, sleeve, 0.9, 32, staff)
+    arms += arm(((-26, 18), (-48, 70), (-76, 62)), open_hand, sleeve, 0.88, 32)
+    fireflies = scatter(flora.firefly(), (-98, 32, 1.5), (-116, 76, 0.9), (-106, 128, 1.1))
     return (cloak_back + both_sides(place(shoe("#D8D6F7"), 12, 184, 0.9)) + gown + both_sides(panel) + arms + lamp
             + place(flora.star(GOLD, 1.8), 0, 15, 1.1) + fireflies)

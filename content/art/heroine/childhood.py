@@ -15,11 +15,11 @@ def clover():
     bunch = hair.lock(((66, 26), (104, 16), (112, 50), (96, 74)), 28) + hair.lock(
         ((66, 30), (90, 36), (92, 60), (76, 76)), 20)
     nape = hair.mass(symmetric("M0,-70 C70,-70 88,-10 80,36 C76,58 56,66 0,62"))
-    leaves = scatter(flora.clover_leaf(shade(green, 0.1), 1.7), (0, 0, 1.7, -42), (0, 0, 1.7, 42))
-    leaves += scatter(flora.clover_leaf(light(green, 0.12), 1.6), (0, 0, 2.1, -114), (0, 0, 2.1, 114))
-    hat = place(stretched(leaves, 1.08, 0.6), 0, -82, turn=-5)
+    leaves = scatter(stretched(flora.clover_leaf(shade(green, 0.12), 1.8), 0.9, 1), (0, 0, 1.7, -58), (0, 0, 1.7, 58))
+    leaves += scatter(flora.clover_leaf(light(green, 0.15), 1.8), (0, 0, 1.65, -134), (0, 0, 1.65, 134))
+    hat = place(stretched(leaves, 1.3, 0.68), 0, -80, turn=-5)
     return Figure(stature=112, head_scale=1, hair=nape + both_sides(bunch), body=_clover_body(green),
-                  head=hair.head(fringe) + hat + place(flora.daisy(), 64, -30, 0.9), crown=(0, -84),
+                  head=hair.head(fringe) + hat + place(flora.daisy(), 72, -14, 0.8), crown=(0, -84),
                   front=scatter(flora.clover(green, 5), (-84, -8, 0.34, 10), (78, -5, 0.26, 40)))
 
 
@@ -42,22 +42,22 @@ def bluebell():
     blue, hair = ACCENTS[5], Hair("#FFF3D0", "#C5D8F7")
     fringe = ((-58, 56), (-59, -12), (-46, -3), (-35, -24), (-22, -6), (-10, -26), (2, -3), (14, -26), (26, -6),
               (38, -24), (48, -3), (59, -12), (58, 56))
-    lining = solid(symmetric("M0,-90 C70,-90 92,-30 96,20 C98,50 70,70 0,72"), shade(blue, 0.35))
+    lining = solid(symmetric("M0,-86 C66,-86 88,-30 92,20 C98,50 70,70 0,72"), shade(blue, 0.35))
     bob = hair.mass(symmetric("M0,-70 C70,-70 86,0 84,40 C82,62 66,74 48,70 L0,60"), "M70,30 q0,24 -10,36 M-70,30 q0,24 10,36")
-    return Figure(stature=134, head_scale=0.98, hair=lining + bob, body=_bluebell_body(blue),
-                  head=hair.head(fringe, ears=False) + _bell_hood(blue), crown=(0, -112),
+    return Figure(stature=130, head_scale=0.95, hair=lining + bob, body=_bluebell_body(blue),
+                  head=hair.head(fringe, ears=False) + _bell_hood(blue), crown=(0, -104),
                   front=scatter(flora.dewdrop(), (-92, -16, 0.6, -20), (94, -22, 0.7, 20), (76, -8, 0.45, 10)))
 
 
 def _bell_hood(blue):
-    side = solid("M0,-108 C56,-110 88,-70 92,-14 C94,16 100,32 114,30 C122,28 124,20 121,12 C134,26 126,54 102,54 "
-                 "C76,52 70,10 60,-24 L0,-60Z", blue, stroke("M36,-96 C76,-66 76,10 102,42", light(blue, 0.4), 2.5),
+    side = solid("M0,-100 C56,-102 90,-70 93,-14 C94,16 100,32 114,30 C122,28 124,20 121,12 C134,26 126,54 102,54 "
+                 "C76,52 70,10 60,-24 L0,-60Z", blue, stroke("M40,-88 C80,-66 76,10 102,42", light(blue, 0.4), 2.5),
                  tip=light(blue, 0.3))
-    shoulder = solid("M0,-108 C44,-104 72,-70 74,-38 Q75,-24 80,-14 C56,-14 34,-26 24,-44Z", light(blue, 0.1),
+    shoulder = solid("M0,-100 C44,-98 72,-72 75,-42 Q77,-30 83,-20 C58,-22 34,-32 24,-50Z", light(blue, 0.1),
                      tip=light(blue, 0.45))
-    middle = solid(symmetric("M0,-108 C26,-104 40,-76 34,-54 C28,-38 10,-36 0,-25"), light(blue, 0.18),
-                   stroke("M0,-94 V-42", light(blue, 0.7), 2.5), tip=light(blue, 0.55))
-    calyx = scatter(flora.leaf(line=3.4), (0, -112, 0.75, 112), (0, -112, 0.75, -112), (0, -113, 0.62, 180))
+    middle = solid(symmetric("M0,-100 C26,-98 40,-76 34,-58 C28,-44 10,-43 0,-34"), light(blue, 0.18),
+                   stroke("M0,-90 V-50", light(blue, 0.7), 2.5), tip=light(blue, 0.55))
+    calyx = scatter(flora.leaf(line=3.4), (0, -104, 0.75, 112), (0, -104, 0.75, -112), (0, -105, 0.62, 180))
     return both_sides(side + shoulder) + middle + calyx + place(flora.dewdrop(), -52, -62, 0.7)
 
 
@@ -100,7 +100,7 @@ def _poppy_body(red):
     turn_ups = both_sides(cord("M10,104 L40,99", light(red, 0.55), 6, 2.4))
     straps = both_sides(cord("M17,4 L13,28", red, 5, 2) + dots(GOLD, 3.6, (13, 30), line=1.6))
     pocket = path("M-9,38 H9 V47 Q0,56 -9,47Z", light(red, 0.3), 1.8)
-    arms = arm(((25, 15), (76, 40), (42, 58)), closed_hand, CREAM, 0.3, 24)
+    arms = arm(((25, 15), (80, 40), (44, 56)), closed_hand, CREAM, 0.3, 24)
     arms += arm(((-25, 15), (-44, 36), (-62, 44)), closed_hand, CREAM, 0.45, 24, place(props.watering_can(), -72, 50, 1, -8))
     drips = scatter(flora.dewdrop(), (-128, 96, 0.45), (-122, 116, 0.38))
     kerchief = solid("M-15,0 Q0,8 15,0 Q12,14 0,21 Q-12,14 -15,0Z", GOLD, depth=2, line=2.2)
@@ -114,10 +114,13 @@ def wisteria():
     braid = (hair.lock(((86, 158), (92, 176), (84, 192), (98, 206)), 22)
              + hair.braid(((62, 44), (74, 90), (90, 110), (86, 152)), 7, 34) + place(bow(LEAF), 86, 166, 0.8))
     nape = hair.mass(symmetric("M0,-70 C70,-70 86,-10 82,30 C78,56 56,68 0,66"))
-    blossom = (scatter(flora.leaf(), (66, -52, 0.8, 20), (70, -48, 0.8, 80))
-               + scatter(flora.wisteria(violet), (88, -40, 1.15, -10), (70, -50, 1, 0)))
+    vine = "".join(place(flora.leaf(line=3.6), x, y, 0.5, turn) for x, y, turn in (
+        (-62, -52, -70), (-44, -68, -40), (-44, -68, -120), (-22, -77, -100), (22, -77, 100), (44, -68, 40),
+        (44, -68, 120), (62, -52, 70)))
+    blossom = (scatter(flora.wisteria("#8E63D2"), (96, -26, 1.05, -8), (78, -46, 0.9, 0), (-84, -36, 1.1, 6))
+               + scatter(flora.leaf(), (78, -44, 0.7, 60), (-82, -36, 0.6, -50)))
     return Figure(stature=168, head_scale=0.93, hair=nape + both_sides(braid), body=_wisteria_body(violet),
-                  head=hair.head(fringe, ears=False) + props.spectacles() + both_sides(blossom),
+                  head=hair.head(fringe, ears=False) + props.spectacles() + vine + blossom,
                   front=scatter(flora.round_petal(violet, violet, 4), (-80, 2, 0.4, -50), (72, 4, 0.35, 70)))
 
 
@@ -127,10 +130,10 @@ def _wisteria_body(violet):
     pleats = both_sides(stroke("M10,60 L18,136 M20,60 L40,130", shadow(plum)))
     border = stroke("M-58,114 Q0,134 58,114", light(violet, 0.5), 3)
     skirt = solid(symmetric("M0,50 L24,50 C40,70 50,100 55,124 Q30,136 0,136"), plum, pleats, border, tip=violet)
-    shawl = solid("M-13,0 Q0,12 13,0 C28,2 38,14 40,30" + scallops(((40, 30), (0, 46), (-40, 30)), 7, 7)
-                  + "C-38,14 -28,2 -13,0Z", light(violet, 0.35), depth=3, line=2.6)
+    shawl = solid("M-13,0 Q0,12 13,0 C28,2 38,12 42,26" + scallops(((42, 26), (0, 34), (-42, 26)), 7, 7)
+                  + "C-38,12 -28,2 -13,0Z", light(violet, 0.35), depth=3, line=2.6)
     belt = cord("M-23,54 H23", "#7B4F3A", 5, 2)
     writing = arm(((26, 18), (44, 62), (58, 42)), closed_hand, CREAM, 0.9, 18, place(props.quill(), 64, 32, 0.8, 32))
-    hugging = arm(((-26, 18), (-56, 66), (-22, 70)), open_hand, CREAM, 0.9, 18, place(props.notebook(), -10, 56, 1, -10))
-    return (legs + frill(80, 54, 129, 9, sag=20) + neck() + bodice(CREAM, 56) + skirt + belt + writing + shawl
-            + place(bow(plum), 0, 12, 0.7) + hugging)
+    hugging = arm(((-26, 20), (-58, 68), (-30, 74)), closed_hand, CREAM, 0.9, 18, place(props.notebook(), -14, 60, 1, -10))
+    return (legs + frill(80, 54, 129, 9, sag=20) + neck() + bodice(CREAM, 56) + skirt + belt + writing + hugging
+            + shawl + place(bow(plum), 0, 12, 0.7))

@@ -31,16 +31,16 @@ def _wide_eye(side):
     return place(_open_eye(side, 0.55), 0, -1, 1.07)
 
 
-def _lowered_eye(side, lid, droop):
-    """An eye whose lid has come down to the height `lid`, and `droop` further at its outer corner."""
-    edge = f"M-18,{lid + 3} Q0,{lid - 7} 21,{lid + 3 + droop}"
+def _drowsy_eye(side):
+    edge = "M-17,3 Q0,4 20,9"
     opening = path(f"{edge} V24 H-18Z", transform=f"scale({side} 1)")
-    lashes = stroke(edge, width=5) + stroke(f"M20,{lid + 2 + droop} l6,-2", width=3)
+    lashes = stroke(edge, width=5) + stroke("M19,9 l6,3", width=3) + stroke("M-11,-6 Q2,-9 14,-2", "#D9A08E", 1.5)
     return clipped(opening, _eyeball(side)) + place(lashes, flip=side < 0)
 
 
 def _wistful_eye(side):
-    return _lowered_eye(side, -13, 7) + stroke("M-9,18 Q0,22 9,18", "#DFF6FF", 2.5)
+    brimming = stroke("M-10,17 Q0,22 10,17", "#DFF6FF", 4) + circle(-8, 5, 2, WHITE) + circle(1, 11, 1.6, WHITE)
+    return place(_open_eye(side, 1.2) + brimming, 0, 1, 0.98, side * 7)
 
 
 def _smiling_eye(side):
@@ -57,19 +57,19 @@ def _winking_eye(side):
 
 
 def _open_mouth(data, tongue_y, teeth=""):
-    inside = clipped(path(data), ellipse(0, tongue_y, 9, 7, "#FF9A9E"), teeth)
-    return path(data, "#B5434F") + inside + stroke(data, MOUTH_LINE, 2)
+    inside = clipped(path(data), ellipse(0, tongue_y, 9, 7, "#FFA9AC"), teeth)
+    return path(data, "#D9606C") + inside + stroke(data, MOUTH_LINE, 1.6)
 
 
 def _face(eye, brow, mouth, flush=0.6):
     glow = radial((0, "#FF8794", flush), (0.55, "#FF8794", flush * 0.7), (1, "#FF8794", 0))
     cheek = ellipse(47, 43, 19, 12, glow) + stroke("M42,46 l2,-5 M48,46 l2,-5 M54,45 l2,-5", "#F0707F", 1.4)
     eyes = "".join(place(eye(side), side * EYE_X, EYE_Y) for side in (-1, 1))
-    return both_sides(cheek + stroke(brow, BROW, 2.4, opacity=0.8)) + eyes + mouth
+    return both_sides(cheek + stroke(brow, BROW, 2.2, opacity=0.65)) + eyes + mouth
 
 
 def calm():
-    return _face(_open_eye, "M23,-13 Q34,-19 45,-14", _open_mouth("M-7,44 Q0,46.5 7,44 C6,54 -6,54 -7,44Z", 55))
+    return _face(_open_eye, "M24,-16 Q35,-20 45,-14", _open_mouth("M-8,44 Q0,46 8,44 C7,55 -7,55 -8,44Z", 54))
 
 
 def laughing():
@@ -83,13 +83,13 @@ def surprised():
 
 
 def wistful():
-    return _face(_wistful_eye, "M20,-14 Q32,-6 46,-5", stroke("M-5,49 Q0,47 5,49", MOUTH_LINE, 2.4), 0.5)
+    return _face(_wistful_eye, "M19,-20 Q30,-10 46,-10", stroke("M-5,48 Q0,50.5 5,48", MOUTH_LINE, 2.4), 0.5)
 
 
 def sleepy():
     mouth = _open_mouth("M0,45 C6,45 6,55 0,55 C-6,55 -6,45 0,45Z", 58)
     tear = ellipse(57, 31, 3, 4, "#CDEFFF", 1)
-    return _face(lambda side: _lowered_eye(side, 3, 2), "M23,-6 Q34,-9 46,-3", mouth + tear)
+    return _face(_drowsy_eye, "M22,-14 Q34,-14 46,-6", mouth + tear)
 
 
 def proud():

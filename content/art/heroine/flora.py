@@ -69,10 +69,10 @@ def sunflower(line=FINE):
 
 def wisteria(colour):
     """A raceme that hangs down from the origin."""
-    florets = ((0, 44, 0.6), (-4, 35, 0.75), (5, 31, 0.75), (-7, 22, 0.9), (6, 19, 0.9), (-8, 8, 1), (8, 7, 1),
-               (0, 13, 0.9), (0, 1, 1))
-    return "".join(ellipse(x, y, 7 * size, 7.5 * size, linear(light(colour, 0.85 - y / 70), colour), 1.6)
-                   for x, y, size in florets)
+    rows = ((56, 0.4, (0,)), (46, 0.5, (-28, 28)), (36, 0.62, (-44, 44, 0)), (24, 0.76, (-36, 36)),
+            (12, 0.88, (-52, 52, 0)), (0, 1, (-62, 62, -20, 20)))
+    return "".join(place(petal(20, 10, light(colour, 0.8 - y / 70), colour, 1.4 / size), 0, y, size, 180 + turn)
+                   for y, size, turns in rows for turn in turns)
 
 
 def dandelion_seed(colour=WHITE):

@@ -53,43 +53,45 @@ def pip(pose):
                 "L-50,13 L-62,2Z", husk, grain, gleam, depth=7, line=3.6)
     headgear = place(cap + place(flora.sprout(), 0, -60, 1.1), 1, -122 - 18 * pose.flutter, turn=3 + 9 * pose.flutter)
     features = place(pose.expression(), -11, -87, 0.86)
-    return _feet(husk, pose) + _arms(kernel, 68, -58, pose) + body + features + headgear
+    return _feet(husk, pose) + _arms(kernel, 71, -58, pose) + body + features + headgear
 
 
 def sprout(pose):
     flesh, green = "#F6FAD6", ACCENTS[2]
-    ear = place(stretched(flora.leaf(green, 1.7), 1.25, 1), 4, -172, 2.25, 68 - 34 * pose.flutter)
+    ear = place(stretched(flora.leaf(green, 1.7), 1.25, 1), 10, -164, 2.15, 80 - 28 * pose.flutter)
     tuft = solid("M-34,-148 C-22,-166 -8,-178 0,-194 C8,-178 24,-166 36,-146 Q22,-140 14,-152 Q4,-134 -8,-152 "
                  "Q-20,-138 -34,-148Z", light(green, 0.25), depth=4, line=3.2)
     body = solid(symmetric("M0,-188 C16,-156 80,-134 80,-72 C80,-32 46,-15 0,-15"), flesh,
                  stroke("M-58,-112 Q-52,-124 -42,-131", WHITE, 5), tip="#D9EFA6", depth=8, line=3.6)
     features = place(pose.expression(), -12, -94, 0.9)
-    return (_feet(light(green, 0.2), pose) + _arms("#E8F5BE", 72, -60, pose) + both_sides(ear) + body + tuft
+    return (_feet(light(green, 0.2), pose) + _arms("#E8F5BE", 75, -60, pose) + both_sides(ear) + body + tuft
             + place(flora.sprout(), 0, -190, 1.1) + features)
 
 
 def bud(pose):
     bulb, pink = "#FFF1E2", ACCENTS[3]
-    tail = scatter(flora.leaf(LEAF, 2), (62, -36, 1.3, 84), (62, -42, 1.75, 42 - 10 * pose.flutter))
+    tail = scatter(flora.leaf(LEAF, 2), (66, -34, 1.3, 88), (68, -42, 1.85, 44 - 10 * pose.flutter))
     ribs = stroke("M40,-140 C78,-110 80,-60 52,-24 M-50,-134 Q-72,-116 -78,-96", "#F0C9B8", 2.2)
     body = solid(symmetric("M0,-168 C30,-150 90,-138 90,-76 C90,-32 50,-15 0,-15"), bulb, ribs, tip="#FDD9CF", depth=8,
                  line=3.6)
     spread = 15 + 24 * max(pose.flutter, -0.2)
     petals = (both_sides(place(flora.petal(72, 34, "#F08FAB", line=3.2), 8, 0, turn=spread * 1.7))
-              + place(flora.sprout(), 0, -76, 1.05) + flora.petal(86, 40, "#F58FAE", line=3.2)
+              + place(flora.sprout(), 0, -68, 1.05) + flora.petal(78, 40, "#F58FAE", line=3.2)
               + both_sides(place(flora.petal(72, 33, pink, "#FFE3E6", 3.2), 4, 4, turn=spread)))
     sepals = scatter(flora.leaf(LEAF, 2.6), *((0, -8, size, turn) for size, turn in
                                               ((1.5, 108), (1.5, -108), (1.05, 148), (1.05, -150))))
     features = place(pose.expression(), -13, -90, 0.95)
-    return (tail + _feet(pink, pose) + _arms(bulb, 80, -62, pose) + body + features
+    return (tail + _feet(pink, pose) + _arms(bulb, 84, -62, pose) + body + features
             + place(petals + sepals, 0, -156, turn=4))
 
 
 CREATURES = {1: pip, 2: sprout, 3: bud}
+SCALES = {1: 0.92, 2: 0.98, 3: 0.95}
 
 
 def walker(stage, pose):
     """The whole 280 x 400 drawing of a walker in a pose."""
-    creature = place(stretched(CREATURES[stage](pose), pose.squash ** -0.5, pose.squash), 0, -pose.hop, turn=pose.lean)
+    squashed = stretched(CREATURES[stage](pose), pose.squash ** -0.5, pose.squash)
+    creature = place(squashed, 0, -pose.hop, SCALES[stage], pose.lean)
     delight = scatter(pose.delight(), (-108, -168, 1.3, -12), (112, -196, 1, 14), (-84, -232, 0.8)) if pose.delight else ""
     return on_ground(ground_shadow(84 - pose.hop * 0.6) + creature + delight)
