@@ -19,8 +19,8 @@ STONE = "#D5D8CC"
 
 def muted(drawing):
     """How a button looks while it is pressed or disabled."""
-    flatten = "".join(element(f"feFunc{channel}", type="linear", slope=0.62, intercept=0.22) for channel in "RGB")
-    return filtered(drawing, element("feColorMatrix", type="saturate", values=0.2),
+    flatten = "".join(element(f"feFunc{channel}", type="linear", slope=0.58, intercept=0.3) for channel in "RGB")
+    return filtered(drawing, element("feColorMatrix", type="saturate", values=0.3),
                     element("feComponentTransfer", flatten))
 
 
@@ -54,7 +54,7 @@ def food_button():
 def title_button(width, height, colour, symbol=None):
     """Its ornaments keep to the ends, clear of the title."""
     middle, size = height * 0.45, height / 100
-    sprig = leaf(0, 6, 26, -62, line=2.2) + leaf(0, 6, 21, -128, line=2.2)
+    sprig = leaf(0, 14, 30, -62, line=2.2) + leaf(0, 14, 24, -128, line=2.2)
     left = place(symbol, 0, 0, 0.46) if symbol else sprig
     ends = place(left, 40 * size, middle, size) + place(sprig, width - 36 * size, middle, size, flip=True)
     return slab(width, height, colour) + (ends if width > 300 else "")
@@ -125,11 +125,11 @@ def _round_buttons():
 def _title_buttons():
     for size, width, height in (("s", 220, 70), ("l", 480, 100)):
         for kind, drawing in {"on": title_button(width, height, MINT),
-                              "off": muted(title_button(width, height, STONE)),
+                              "off": muted(title_button(width, height, shade(STONE, 0.05))),
                               "move": title_button(width, height, PALE_SKY, symbols.film()),
                               "buy": title_button(width, height, BUTTER, symbols.gem())}.items():
             yield Picture(f"btn_{size}_{kind}.png", width, height, drawing, OTHER)
-    answer = slab(520, 120, "#FFE7A8", 34) + blossom(24, 22, 17, ACCENTS[3])
+    answer = slab(520, 120, "#FFE7A8", 34) + blossom(20, 19, 17, ACCENTS[3])
     yield Picture("btn_end.png", 520, 120, answer, OTHER)
     yield Picture("btn_end_off.png", 520, 120, muted(answer), OTHER)
     for number, colour in ((1, MINT), (2, BUTTER)):

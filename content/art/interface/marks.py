@@ -83,8 +83,8 @@ def bonus_banner(colour, left, middle, right):
 
 
 def seconds(count):
-    figures = "".join(place(digit(int(figure), WHITE), index * 33, -30, 1.35) for index, figure in enumerate(str(count)))
-    return place(symbols.stopwatch(), -36, 0, 0.68) + figures
+    figures = "".join(place(digit(int(figure), WHITE), index * 29 - 6, -27, 1.25) for index, figure in enumerate(str(count)))
+    return place(symbols.stopwatch(), -38, 0, 0.64) + figures
 
 
 def _bonus_pictures():
@@ -93,7 +93,7 @@ def _bonus_pictures():
     yield Picture("bonus_end.png", 620, 260,
                   bonus_banner(MINT, seconds(0), symbols.basket(), place(symbols.glasshouse(), scale=0.75)), BONUS)
     yield Picture("bonus_count_frame.png", 180, 64,
-                  counter_plate(180, 64) + place(symbols.stopwatch(), 54, 32, 0.54), BONUS)
+                  counter_plate(180, 64) + place(symbols.stopwatch(), 54, 33, 0.46), BONUS)
     yield Picture("main_ui_get.png", 230, 90, counter_plate(230, 90) + place(symbols.basket(), 49, 48, 0.64), BONUS)
 
 

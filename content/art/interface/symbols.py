@@ -3,7 +3,7 @@
 from ..food import dishes, fruits
 from ..kit import (ACCENTS, BLUSH, CREAM, GOLD, INK, LEAF, WHITE, WOOD, circle, clipped, ellipse, form, light, linear,
                    path, place, rect, shade)
-from ..props import around, ball, blossom, box, cord, heart, leaf, oval, shine, star, sticker, stroke, twinkle
+from ..props import around, blossom, box, cord, heart, leaf, oval, shine, star, sticker, stroke, twinkle
 
 LINE = 5.5
 CORAL = "#F0705C"
@@ -27,12 +27,12 @@ def seedling():
 
 
 def miri():
-    """Her face at its simplest: green eyes, and the curled sprout."""
-    eyes = "".join(ellipse(x, 17, 7.5, 10, "#256B45") + circle(x - 2, 13, 3, WHITE) for x in (-17, 17))
-    return (cord("M0-22C-6-46 22-54 22-40Q20-33 13-37", LEAF, 5, 4) + form(oval(0, 12, 44, 37), "#FFE6C4", 0, 4)
-            + form("M-44 10C-46-38 46-38 44 10Q30 6 22-6Q10 4 0-8Q-10 4-22-6Q-30 6-44 10Z", LEAF, 4, 4)
-            + path(oval(0, 12, 44, 37), line=LINE) + eyes + ellipse(-29, 29, 7, 4.5, BLUSH)
-            + ellipse(29, 29, 7, 4.5, BLUSH) + stroke("M-6 32q6 6 12 0", INK, 3.5))
+    """Miri as a seed: half her shell for a cap, and the curled sprout."""
+    eyes = "".join(ellipse(x, 20, 8, 10, "#256B45") + circle(x - 2, 16, 3.2, WHITE) for x in (-17, 17))
+    cap = "M-46 10C-46-42 46-42 46 10L32-1L21 6L10-3L0 4L-10-3L-21 6L-32-1Z"
+    return (cord("M0-24C-6-48 22-56 22-42Q20-35 13-39", LEAF, 5, 4) + form(oval(0, 14, 43, 35), "#FFDFA6", LINE, 4)
+            + form(cap, ACCENTS[1], 5, 4) + eyes + ellipse(-29, 31, 6, 4, BLUSH) + ellipse(29, 31, 6, 4, BLUSH)
+            + stroke("M-5 34q5 6 10 0", INK, 3.5))
 
 
 def apple():
@@ -159,18 +159,20 @@ def basket():
 
 
 def chest():
-    lid = form("M-42-6L-38-36Q0-46 38-36L42-6Z", "#8C5A3A", 3.5, 3)
-    bands = "".join(rect(x, -8, 9, 52, GOLD, 2.5) for x in (-34, 25))
-    return (lid + place(gem(), 0, -31, 0.6) + form(box(-45, -8, 90, 52, 7), WOOD, 3.5, 4) + bands
-            + rect(-7, 26, 14, 12, GOLD, 2.5, 3))
+    lid = form("M-44-2L-50-26Q-48-40-34-40H34Q48-40 50-26L44-2Z", WOOD, 3.5, 3) + path("M-37-2L-41-30H41L37-2Z", "#6B3F52")
+    gems = place(gem(), -26, -13, 0.36, -22) + place(gem(), 26, -13, 0.36, 22) + place(gem(), 0, -26, 0.56)
+    bands = "".join(rect(x, -4, 9, 46, GOLD, 2.5) for x in (-37, 28))
+    return (lid + gems + form(box(-47, -4, 94, 46, 6), WOOD, 3.5, 4) + bands + rect(-49, -6, 98, 9, GOLD, 3, 4)
+            + rect(-8, 22, 16, 14, GOLD, 2.5, 4) + circle(0, 29, 2.5, INK))
 
 
 def glasshouse():
-    walls = "M-44 44V-10Q-40-34 0-50Q40-34 44-10V44Z"
-    bars = stroke("M-44-10H44M-22 44V-10Q-20-34 0-50Q20-34 22-10V44M0-50V-10M-44 18H44", WHITE, 3.5)
-    return (circle(0, -53, 5, GOLD, 3) + path(walls, linear(GLASS, "#6FC2C4")) + bars + path(walls, line=3.5)
-            + form("M-11 44V28A11 11 0 0 1 11 28V44Z", CORAL, 3, 2) + ball(-39, 38, 11, LEAF, 3)
-            + ball(39, 38, 11, LEAF, 3))
+    walls = "M-44 42V-12L0-44L44-12V42Z"
+    bars = stroke("M-44-12H44M-22 42V-28M22 42V-28M0-44V14M-44 12H44", WHITE, 3.5)
+    return (circle(0, -51, 4.5, GOLD, 3) + path(walls, linear(GLASS, "#5FB8C2")) + bars
+            + rect(-44, 32, 88, 10, CLAY, 3) + path(walls, line=3.5) + cord("M-51-8L0-45L51-8", CORAL, 6, 3)
+            + form("M-11 42V28A11 11 0 0 1 11 28V42Z", GOLD, 3, 2) + blossom(-38, 34, 13, ACCENTS[3])
+            + blossom(38, 34, 13, ACCENTS[3]))
 
 
 def berry_bowl():
