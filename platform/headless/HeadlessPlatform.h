@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/ports/Platform.h"
+#include "platform/headless/RecordingAudio.h"
+#include "platform/headless/RecordingHost.h"
+#include "platform/headless/SoftwareRenderer.h"
+
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace engine {
+
+/// A device with no window, no sound and a clock of its own, which records what the application asks of it. Files,
+/// pictures and fonts are real.
+class HeadlessPlatform : public Platform {
+public:
+    struct Settings {
+        std::string resourcePath;
+        std::string writablePath;
+        Size frameSize{720, 1280};
+        std::uint32_t seed = 1;
+    };
+    struct MessageBox {
+        std::string title;
+        std::string text;
+    };
+
+    explicit HeadlessPlatform(Settings settings);
+    ~HeadlessPlatform() override;
+
+    bool openWindow(const std::string& title, const ContextAttributes& attributes) override;
+    Size getFrameSize() const override { return settings_.frameSize; }
+    SoftwareRenderer& getRenderer() override { return renderer_; }
+    RecordingAudio& getAudioDevice() override { return audio_; }
+    FontSource& getFontSource() override { return *fonts_; }
+    FileSystem& getFileSystem() override { return *fileSystem_; }
+    RecordingHost& getHost() override { return host_; }
+    std::optional<Image> decodeImage(std::string_view bytes) override;
+    std::string getResourcePath() const override { return settings_.resourcePath; }
+    std::string getWritablePath() const override { return settings_.writablePath; }
+    std::int64_t getWallClock() const override;
+    std::uint32_t drawSeed() override { return static_cast<std::uint32_t>(seeds_()); }
+    void wake() override {}
+    bool openUrl(const std::string& address) override;
+    void showMessageBox(const std::string& title, const std::string& text) override;
+
+    /// Moves the wall clock, also backwards.
+    void moveClock(double seconds) { clock_ += seconds; }
+    void setFrameSize(Size size) { settings_.frameSize = size; }
+    void setSeed(std::uint32_t seed) { seeds_.seed(seed); }
+    /// Only while no engine runs.
+    void setFileSystem(std::unique_ptr<FileSystem> fileSystem);
+
+    const std::vector<std::string>& getOpenedUrls() const { return openedUrls_; }
+    const std::vector<MessageBox>& getMessageBoxes() const { return messageBoxes_; }
+
+private:
+    Settings settings_;
+    SoftwareRenderer renderer_;
+    RecordingAudio audio_;
+    RecordingHost host_;
+    std::unique_ptr<FontSource> fonts_;
+    std::unique_ptr<FileSystem> fileSystem_;
+    std::mt19937 seeds_;
+    double clock_;
+    std::vector<std::string> openedUrls_;
+    std::vector<MessageBox> messageBoxes_;
+};
+
+}
