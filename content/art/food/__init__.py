@@ -6,6 +6,8 @@ from . import dishes, fruits
 
 ATLAS = "tex_chara_esa"
 PICKUP_SIZE, MEAL_SIZE, DISH_SIZE = 240, 160, 320
+# While she is small, her food is served low enough to leave her face in sight.
+WALKER_STAGES = range(1, 4)
 PLUCKED = 3
 # For each frame: lean in degrees, lift, and stretch across and down.
 POSES = {1: (-7, 4, 1.1, 1.04), 2: (7, -4, 1.04, 1.1), PLUCKED: (0, 0, 0.8, 1.12)}
@@ -27,8 +29,11 @@ def bonus_pickup(stage, frame):
 
 
 def meal(stage):
-    return (ground_shadow(80, 147, 66) + group(leaf(6, 0, 148, 0, line=4), transform="translate(0 134) scale(1 0.62)")
-            + place(fruits.BY_STAGE[stage](), 80, 82, 0.66, -5))
+    fruit = fruits.BY_STAGE[stage]()
+    size = 0.4 if stage in WALKER_STAGES else 0.56
+    platter = group(leaf(5, 0, 150, 0, line=4), transform="translate(0 140) scale(1 0.56)")
+    sides = "".join(place(fruit, 80 + 41 * side, 121, 0.3, 16 * side) for side in (-1, 1))
+    return ground_shadow(80, 149, 66) + platter + sides + place(fruit, 80, 150 - 86 * size, size)
 
 
 def feast(stage, bitten=False):
@@ -37,7 +42,8 @@ def feast(stage, bitten=False):
         delight = heart(-118, -168, 20, "#F77F9B", turn=-16) + heart(-134, -118, 12, "#F77F9B", turn=-24)
     else:
         delight = twinkle(-126, -140, 19, "#FFF3B0", 2.5) + twinkle(124, -184, 15, "#FFF3B0", 2.5)
-    return place((dish.bitten() if bitten else dish.whole()) + delight, DISH_SIZE / 2, 272)
+    size = 0.74 if stage in WALKER_STAGES else 1
+    return place((dish.bitten() if bitten else dish.whole()) + delight, DISH_SIZE / 2, DISH_SIZE - 48 * size, size)
 
 
 def pictures():

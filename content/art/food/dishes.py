@@ -91,8 +91,8 @@ def pancakes():
     stack = "".join(form(box(-106 + lean, y, 212, 52, 26), "#FAD88E", LINE, 6)
                     + form(oval(lean, y + 12, 96, 19), "#D98E3F", 0, 3)
                     for lean, y in [(0, -34), (-5, -66), (4, -98), (-2, -130)])
-    food = (stack + icing(78, -122, "#B8611F") + place(form(box(-24, -16, 48, 28, 7), "#FFF0A0", 4, 5), -26, -134, 1, -8)
-            + place(fruits.acorn(), 30, -160, 0.5, 18))
+    butter = place(form(box(-24, -16, 48, 28, 7), "#FFF0A0", 4, 5), -26, -134, 1, -8)
+    food = stack + icing(78, -122, "#B8611F") + butter + place(fruits.acorn(), 30, -160, 0.5, 18)
     return Dish(plate("#B5D68A"), food, "#FFF0C4", (88, -92))
 
 
@@ -147,7 +147,8 @@ def apple_pie():
     dome = "M-106-66C-90-150 90-150 106-66C70-26-70-26-106-66Z"
     strips = "".join(cord(f"M{x - 50 * side} -150Q{x + 10 * side} -110 {x + 36 * side} -26", "#F7CC7E", 15, 2.5)
                      for side in (1, -1) for x in range(-96, 97, 48))
-    food = (pastry_case("#DB9645") + path(dome, "#C9502F") + clipped(path(dome), strips, glow(-40, -110, 60, WHITE, 0.4))
+    food = (pastry_case("#DB9645") + path(dome, "#C9502F")
+            + clipped(path(dome), strips, glow(-40, -110, 60, WHITE, 0.4))
             + path(dome, line=LINE) + place(fruits.apple(), 14, -152, 0.46, 8))
     return Dish(plate("#F5A3C0") + place(steam(-140), -30), food, "#FFDD85", (94, -80))
 

@@ -46,9 +46,8 @@ def big_tile(colour, symbol, scale=0.9, drop=0):
 
 
 def food_button():
-    """The count is written on the tag at the top."""
-    return (place(slab(BIG, BIG - 10, BUTTER, 32), 0, 10) + place(symbols.berry_bowl(), 57, 62, 0.84)
-            + rect(24, 3, 76, 30, WHITE, 3, 15))
+    """The bowl sits low, because the count is written above it."""
+    return big_tile(BUTTER, symbols.berry_bowl(), 0.82, 8)
 
 
 def title_button(width, height, colour, symbol=None):

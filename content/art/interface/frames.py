@@ -13,6 +13,8 @@ PAINT = "#6FAF7E"
 # Carries a black caption in one dialog and a white one in another.
 MIDDLE_GREEN = "#389A58"
 BORDER = 14
+# Popups this tall carry the title ribbon, which fills their top corners.
+TITLED_HEIGHT = 952
 
 
 def posy(colour):
@@ -31,7 +33,9 @@ def paper(width, height):
 def popup(width, height, contents=""):
     stitches = rect(23, 23, width - 46, height - 46, corner=16, stroke="#DFC799", stroke_width=2,
                     stroke_dasharray="9 8")
-    corners = [(1, 1, ACCENTS[3]), (1, -1, GOLD), (-1, -1, ACCENTS[3])]
+    corners = [(1, -1, GOLD), (-1, -1, ACCENTS[3])]
+    if height < TITLED_HEIGHT:
+        corners.append((1, 1, ACCENTS[3]))
     posies = "".join(group(posy(colour), transform=f"translate({width * (across < 0)} {height * (down < 0)}) "
                                                    f"scale({across * 0.9} {down * 0.9})")
                      for across, down, colour in corners)
@@ -97,8 +101,8 @@ def _balloons():
 
 
 def pictures():
-    for name, width, height in (("s", 600, 400), ("m", 628, 700), ("l", 632, 952), ("qb", 632, 952),
-                                ("ad", 640, 620), ("ad2", 628, 700)):
+    for name, width, height in (("s", 600, 400), ("m", 628, 700), ("l", 632, TITLED_HEIGHT),
+                                ("qb", 632, TITLED_HEIGHT), ("ad", 640, 620), ("ad2", 628, 700)):
         yield Picture(f"popup_{name}.png", width, height, popup(width, height))
     yield Picture("pop_JQMsgbox001.png", 540, 290,
                   rect(2, 2, 536, 286, PAINT, LINE, 17) + rect(7, 7, 526, 276, CREAM, corner=12), OTHER)

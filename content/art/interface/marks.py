@@ -29,19 +29,22 @@ def _jar_glass():
 def gauge():
     """A bell jar with the ghost of a flower in it, on a stand that carries the count."""
     return (path(BELL_JAR, linear("#F4FCF8", "#CFE6E2"), opacity=0.92) + silhouette(_jar_flower(), "#B0CFC6")
-            + _jar_glass() + rect(2, GAUGE_FOOT, 136, 32, WOOD, 3.5, 10) + rect(6, GAUGE_FOOT + 4, 128, 24, CREAM, 0, 7))
+            + _jar_glass() + rect(2, GAUGE_FOOT, 136, 32, WOOD, 3.5, 10)
+            + rect(6, GAUGE_FOOT + 4, 128, 24, CREAM, 0, 7))
 
 
 def gauge_fill():
     """The same jar full of sunlight with its flower in colour; the game uncovers it from the bottom up."""
-    bubbles = "".join(circle(x, y, size, WHITE, opacity=0.7) for x, y, size in [(106, 66, 4), (100, 100, 3), (42, 100, 3)])
+    bubbles = "".join(circle(x, y, size, WHITE, opacity=0.7)
+                      for x, y, size in [(106, 66, 4), (100, 100, 3), (42, 100, 3)])
     return clipped(rect(0, 0, GAUGE_WIDTH, GAUGE_FOOT - 1), path(BELL_JAR, linear("#FFEE94", "#FFB92E")), bubbles,
                    _jar_flower(), _jar_glass())
 
 
 def stock(count):
     """As wide as the special-food button, along whose bottom it lies."""
-    hearts = "".join(heart(33 + 24 * slot, 16, 10, "#F2557E" if slot < count else STONE, 2) for slot in range(MAX_STOCK))
+    hearts = "".join(heart(33 + 24 * slot, 16, 10, "#F2557E" if slot < count else STONE, 2)
+                     for slot in range(MAX_STOCK))
     return rect(15, 2, 84, 28, WHITE, 3, 14) + hearts
 
 
@@ -83,7 +86,8 @@ def bonus_banner(colour, left, middle, right):
 
 
 def seconds(count):
-    figures = "".join(place(digit(int(figure), WHITE), index * 29 - 6, -27, 1.25) for index, figure in enumerate(str(count)))
+    figures = "".join(place(digit(int(figure), WHITE), index * 29 - 6, -27, 1.25)
+                      for index, figure in enumerate(str(count)))
     return place(symbols.stopwatch(), -38, 0, 0.64) + figures
 
 

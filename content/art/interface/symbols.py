@@ -159,7 +159,8 @@ def basket():
 
 
 def chest():
-    lid = form("M-44-2L-50-26Q-48-40-34-40H34Q48-40 50-26L44-2Z", WOOD, 3.5, 3) + path("M-37-2L-41-30H41L37-2Z", "#6B3F52")
+    lid = (form("M-44-2L-50-26Q-48-40-34-40H34Q48-40 50-26L44-2Z", WOOD, 3.5, 3)
+           + path("M-37-2L-41-30H41L37-2Z", "#6B3F52"))
     gems = place(gem(), -26, -13, 0.36, -22) + place(gem(), 26, -13, 0.36, 22) + place(gem(), 0, -26, 0.56)
     bands = "".join(rect(x, -4, 9, 46, GOLD, 2.5) for x in (-37, 28))
     return (lid + gems + form(box(-47, -4, 94, 46, 6), WOOD, 3.5, 4) + bands + rect(-49, -6, 98, 9, GOLD, 3, 4)

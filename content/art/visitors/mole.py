@@ -1,7 +1,7 @@
-"""The mole who pops out of a flowerpot to wave a flag, in a picture of 150 x 180."""
+"""The mole who pops out of a hanging flowerpot to wave a flag, in a picture of 150 x 180."""
 
 from ..kit import BLUSH, CREAM, GOLD, INK, WHITE, WOOD, circle, clipped, ellipse, form, path, place, rect
-from ..props import ball, blossom, box, cord, ground_shadow, oval, stroke
+from ..props import ball, blossom, box, cord, oval, stroke
 
 LINE = 3.2
 FUR = "#7C7490"
@@ -26,10 +26,15 @@ def _mole():
             + cord("M58 52Q56 46 52 42", "#6DB85C", 2.5, 1.8) + blossom(50, 38, 12, line=2))
 
 
+def _hanger():
+    return (cord("M20 120Q24 60 62 24Q100 60 104 120", "#E3C08A", 2.5, 1.6)
+            + cord("M62 24V18C74 16 70 2 59 6", GOLD, 3, 2))
+
+
 def mole(frame):
     sunk, lean = POSES[frame]
     pot = (form("M24 132H100L91 170Q62 177 33 170Z", CLAY, LINE, 6) + form(box(16, 118, 92, 20, 6), CLAY, LINE, 4)
            + stroke("M36 153l9-6 8 8 9-8 9 8 8-8 9 6", CREAM, 3))
     paw = form(oval(34, 118, 10, 7), PAW, 2.6, 2) if sunk < 40 else ""
     flag = "" if lean is None else _flag(lean)
-    return (ground_shadow(62, 172, 44) + clipped(rect(0, 0, 150, 130), place(_mole(), 3, sunk)) + pot + paw + flag)
+    return _hanger() + clipped(rect(0, 0, 150, 130), place(_mole(), 3, sunk)) + pot + paw + flag
