@@ -23,7 +23,7 @@ TAIL_QUARTER_NOTES = 12
 TICKS_AFTER_LAST_BAR = 26  # What abc2midi adds to every track.
 
 MUSIC_LUFS = -14
-EFFECT_LUFS = -24  # Music plays at a fifth of its level, -28 LUFS, and effects stand a little above that.
+EFFECT_LUFS = -22  # Music plays at a fifth of its level, -28 LUFS, and effects stand above that.
 EFFECT_WINDOW = RATE // 10
 CEILING = 10 ** (-2 / 20)  # Leaves room for the encoder's overshoot.
 LIMITER_BLOCK = 128
@@ -31,6 +31,10 @@ LIMITER_REACH = 8
 ONSET_SHARE_OF_PEAK = 0.02
 FADE_IN_FRAMES = 32
 FADE_OUT_SHARE = 0.35
+
+LOOP_OVERLAP = 2048
+LAME_TAG_SKIPS = 21  # Twelve bits each for the frames that a player drops at the start and at the end.
+LAME_TAG_CHECKSUM = 34
 
 
 def jobs(folder):
@@ -43,7 +47,7 @@ def _tune(name, score):
     loop = _fold(*_perform(score))
     for _ in range(2):  # The limiter takes away some loudness, which the second round gives back.
         loop = _limit(loop * _gain_to(MUSIC_LUFS, _weighted_power(loop).mean()))
-    return {name: _encode(loop)}
+    return {name: _encode_loop(loop)}
 
 
 def _effect(name, score):
@@ -131,6 +135,29 @@ def _limit(loop):
     held = numpy.min([numpy.roll(allowed, shift) for shift in range(-LIMITER_REACH - 1, LIMITER_REACH + 2)], axis=0)
     eased = numpy.mean([numpy.roll(held, shift) for shift in range(-LIMITER_REACH, LIMITER_REACH + 1)], axis=0)
     return loop * numpy.interp(numpy.arange(len(loop)), starts, eased, period=len(loop))[:, None]
+
+
+def _encode_loop(loop):
+    """The encoder blurs the two ends of a sound, which would tick at the seam.
+
+    So it is given some of the loop's other end on each side, and the header tells the player to drop that again.
+    """
+    mp3 = bytearray(_encode(numpy.pad(loop, ((LOOP_OVERLAP, LOOP_OVERLAP), (0, 0)), mode="wrap")))
+    tag = mp3.index(b"LAME")
+    skips, checksum = tag + LAME_TAG_SKIPS, tag + LAME_TAG_CHECKSUM
+    widened = int.from_bytes(mp3[skips:skips + 3], "big") + (LOOP_OVERLAP << 12) + LOOP_OVERLAP
+    mp3[skips:skips + 3] = widened.to_bytes(3, "big")
+    mp3[checksum:checksum + 2] = _crc16(mp3[:checksum]).to_bytes(2, "big")
+    return bytes(mp3)
+
+
+def _crc16(data):
+    crc = 0
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ (0xA001 if crc & 1 else 0)
+    return crc
 
 
 def _encode(samples):
