@@ -45,7 +45,7 @@ public:
     Vec2 getAnchor() const { return anchor_; }
     void setAnchor(Vec2 anchor);
     Size getContentSize() const { return size_; }
-    void setContentSize(Size size);
+    virtual void setContentSize(Size size);
     Vec2 getScale() const { return scale_; }
     void setScale(float scale) { setScale(scale, scale); }
     void setScale(float scaleX, float scaleY);
