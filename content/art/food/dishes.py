@@ -160,7 +160,7 @@ def sun_cake():
     food = (form(drum(108, -86, -12), "#FFF0C8", LINE, 9) + pearls + icing(110, -90, "#FFB43A")
             + place(sun + smile, 0, -150) + place(fruits.apricot(), -70, -104, 0.34, -12)
             + place(fruits.apricot(), 70, -104, 0.34, 12))
-    return Dish(plate(GOLD), food, SPONGE, (94, -72))
+    return Dish(plate(GOLD), food, SPONGE, (96, -92))
 
 
 def cloud_floss():
@@ -172,7 +172,7 @@ def cloud_floss():
     cup = (form("M-12-14Q-12 6-46 14Q0 32 46 14Q12 6 12-14Z", "#7FD3DA", LINE, 4)
            + form("M-92-74Q0-50 92-74C82-22 40-8 0-8S-82-22-92-74Z", "#7FD3DA", LINE, 8) + shine(-54, -44, 5, 15, -50))
     food = floss + place(fruits.cloudberry(), -44, -178, 0.38, -16) + twinkle(40, -166, 13)
-    return Dish(ground_shadow(0, 22, 80), food, WHITE, (76, -138), cup)
+    return Dish(ground_shadow(0, 22, 80), food, WHITE, (80, -152), cup)
 
 
 def moon_dumplings():
@@ -182,7 +182,7 @@ def moon_dumplings():
     colours = ["#FFFAF0", "#E3DBFA", "#FFFAF0", "#FFD9E2", "#FFFAF0", "#FFE58F"]
     spots = [(-70, -68), (70, -68), (0, -66), (-36, -122), (36, -122), (0, -174)]
     food = "".join(ball(x, y, 36, colour, LINE) for (x, y), colour in reversed(list(zip(spots, colours))))
-    return Dish(glow(-84, -168, 62, GOLD, 0.6) + place(moon, -88, -168, 0.8) + stand, food, "#C98A9A", (62, -122),
+    return Dish(glow(-66, -184, 46, GOLD, 0.6) + place(moon, -66, -186, 0.62) + stand, food, "#C98A9A", (62, -122),
                 place(fruits.lantern_cherry(), 112, -10, 0.4, -14))
 
 
