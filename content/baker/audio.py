@@ -45,8 +45,7 @@ def jobs(folder):
 
 def _tune(name, score):
     loop = _fold(*_perform(score))
-    for _ in range(2):  # The limiter takes away some loudness, which the second round gives back.
-        loop = _limit(loop * _gain_to(MUSIC_LUFS, _weighted_power(loop).mean()))
+    loop = _limit(loop * _gain_to(MUSIC_LUFS, _weighted_power(loop).mean()))
     return {name: _encode_loop(loop)}
 
 
