@@ -8,7 +8,7 @@ import sys
 from pathlib import Path
 
 import art
-from baker import atlases, audio, fonts, oven, particles, pictures
+from baker import atlases, audio, fonts, oven, particles, pictures, tables
 from baker.errors import SourceError
 
 CONTENT = Path(__file__).resolve().parent
@@ -36,12 +36,14 @@ def plan(texture_key):
     sounds = audio.jobs(CONTENT / "audio")
     available = {drawing.name for drawing in drawn} | {sound.name for sound in sounds}
     if os.environ.get("VELLOMIRIA_UNFINISHED"): available = type("All", (set,), {"__contains__": lambda *_: True})()
+    texts = tables.bake_tables(CONTENT, available)
     return [
         *sounds,
         *(pictures.job(drawing) for drawing in drawn if drawing.atlas is None),
         *atlases.jobs(drawn, atlases.derive_key(texture_key)),
         *particles.jobs(CONTENT / "particles", available),
-        *(fonts.job(language, {}) for language in fonts.FACE_INDEX),
+        *(oven.verbatim(name, text.encode()) for name, text in texts.items()),
+        *(fonts.job(language, tables.characters(CONTENT, language)) for language in tables.LANGUAGES),
         fonts.licence_job(),
         *(oven.verbatim(path.name, path.read_bytes()) for path in sorted(CONTENT.glob("fonts/*.fnt"))),
     ]
