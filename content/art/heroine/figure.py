@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass
 
-from ..kit import INK, ellipse, place, radial
+from ..kit import INK, ellipse, group, place, radial
 from .anatomy import CHIN
 from .flora import sprout
 from .pen import stretched
@@ -19,6 +19,11 @@ def ground_shadow(half_width):
 
 def on_ground(drawing):
     return place(drawing, MIDDLE, GROUND)
+
+
+def standing(drawing, x, y, scale, turn=0, flip=False):
+    """Puts a drawing made for her canvas into a scene, with her feet at (x, y)."""
+    return place(place(drawing, -MIDDLE, -GROUND), x, y, scale, turn, flip)
 
 
 @dataclass(frozen=True)
@@ -40,8 +45,8 @@ class Figure:
         return self.on_head(stretched(self.hair, 1.025, 0.99) if stirred else self.hair)
 
     def body_layer(self, stirred=False, shadowed=True):
-        standing = place(self.body, 0, -self.stature)
-        return on_ground((ground_shadow(88) if shadowed else "") + stretched(standing, 1, 1.012 if stirred else 1))
+        body = stretched(place(self.body, 0, -self.stature), 1, 1.012 if stirred else 1)
+        return on_ground((ground_shadow(88) if shadowed else "") + body)
 
     def head_layer(self, stirred=False):
         return self.on_head(self.head + place(sprout(), *self.crown, turn=14 if stirred else 0))
@@ -52,5 +57,8 @@ class Figure:
     def on_head(self, drawing):
         return place(drawing, MIDDLE, GROUND - self.stature + CHIN_OVERLAP - CHIN * self.head_scale, self.head_scale)
 
-    def stacked(self, expression, shadowed=True):
-        return self.hair_layer() + self.body_layer(shadowed=shadowed) + self.head_layer() + self.on_head(expression)
+    def stacked(self, expression, tilt=0, shadowed=True):
+        """All the layers as the game stacks them, the head tilted clockwise about the neck."""
+        turned = f"rotate({tilt} {MIDDLE} {GROUND - self.stature})"
+        return (group(self.hair_layer(), transform=turned) + self.body_layer(shadowed=shadowed)
+                + group(self.head_layer(), self.on_head(expression), transform=turned))
