@@ -1,4 +1,4 @@
-"""Outlines, small ornaments and finishes shared by the interface, the food and the visitors."""
+"""Outlines, small ornaments and finishes shared by the interface, the food, the visitors and Miri."""
 
 import math
 

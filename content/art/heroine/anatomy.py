@@ -3,7 +3,8 @@
 from dataclasses import dataclass
 
 from ..kit import CREAM, INK, clipped, ellipse, light, mix, path, place
-from .pen import FINE, LINE, along, both_sides, oval, ribbon, scallops, shadow, solid, stroke, symmetric
+from ..props import oval
+from .pen import FINE, LINE, along, both_sides, ribbon, scallops, shadow, solid, stroke, symmetric
 
 SKIN = "#FFE8D2"
 CHIN = 69

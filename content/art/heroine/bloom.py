@@ -1,11 +1,11 @@
 """Stages 8 to 11: Camellia, and the three sisters she may become."""
 
 from ..kit import ACCENTS, CREAM, GOLD, LEAF, WHITE, WOOD, glow, light, path, place, shade
+from ..props import around, cord, oval
 from . import flora, props
 from .anatomy import Hair, arm, bodice, boot, bow, closed_hand, frill, leg, neck, open_hand, shoe
 from .figure import Figure
-from .pen import (both_sides, cord, dots, oval, ribbon, ring, scatter, shadow, solid, stretched, stroke,
-                  symmetric)
+from .pen import both_sides, dots, ribbon, scatter, shadow, solid, stretched, stroke, symmetric
 
 GROWN_STATURE, GROWN_HEAD = 184, 0.9
 
@@ -15,7 +15,8 @@ def camellia():
     fringe = ((-64, 52), (-61, -10), (-50, 0), (-38, -28), (-26, -8), (-16, -38), (4, -4), (14, -36), (36, -8),
               (42, -26), (54, 0), (61, -10), (64, 52))
     waves = hair.mass(symmetric("M0,-74 C70,-74 90,-20 90,20 C90,50 114,66 108,96 C104,116 122,128 118,150 "
-                                "C114,172 90,180 70,170 L0,160"), "M70,70 C96,110 70,130 92,160 M-70,70 C-96,110 -70,130 -92,160")
+                                "C114,172 90,180 70,170 L0,160"),
+                      "M70,70 C96,110 70,130 92,160 M-70,70 C-96,110 -70,130 -92,160")
     curl = hair.lock(((70, 30), (84, 80), (132, 84), (102, 138)), 20)
     flowers = (scatter(flora.leaf("#4E9A5E"), (58, -56, 1.15, 40), (62, -50, 1.15, 135), (-50, -62, 0.8, -100))
                + scatter(flora.camellia(WHITE, 3), (-26, -76, 0.48), (26, -76, 0.52, 20))
@@ -54,8 +55,8 @@ def sun():
     curls = hair.mass(symmetric("M0,-70 C70,-70 88,-20 86,14 C104,26 102,50 92,58 C104,78 88,98 70,92 "
                                 "C60,106 38,100 34,86 L0,80"),
                       "M84,36 q8,14 -4,22 q8,20 -12,22 M-84,36 q-8,14 4,22 q-8,20 12,22")
-    halo = (ring(place(flora.petal(58, 19, "#F5A623", line=2.8), 0, -76), 18, 10)
-            + ring(place(flora.petal(56, 20, "#FFD93F", "#FBB829", 2.8), 0, -72), 18))
+    halo = (around(place(flora.petal(58, 19, "#F5A623", line=2.8), 0, -76), 18, 10)
+            + around(place(flora.petal(56, 20, "#FFD93F", "#FBB829", 2.8), 0, -72), 18))
     brim = place(stretched(halo + solid(oval(0, 0, 90, 90), "#9A6236"), 1, 0.7), 0, -40, turn=-4)
     seeds = dots("#E2A857", 2, *((x + row * 7, -96 + row * 9) for x in range(-70, 60, 14) for row in range(5)))
     crown = solid("M-68,-46 C-62,-112 62,-116 68,-52 Q0,-76 -68,-46Z", "#9A6236", seeds)
@@ -89,7 +90,8 @@ def wind():
     nape = hair.mass("M0,-72 C70,-72 86,-10 80,34 C76,62 50,76 20,72 L-50,76 C-90,60 -96,-72 0,-72Z")
     gusts = "".join(hair.lock(spine, width) for spine, width in (
         (((-40, 40), (-60, 84), (-100, 86), (-122, 66)), 28), (((-56, 10), (-76, 66), (-116, 60), (-140, 30)), 32),
-        (((-60, -30), (-84, 24), (-116, 26), (-136, -8)), 30), (((-50, -56), (-84, -30), (-104, -22), (-120, -48)), 22)))
+        (((-60, -30), (-84, 24), (-116, 26), (-136, -8)), 30),
+        (((-50, -56), (-84, -30), (-104, -22), (-120, -48)), 22)))
     feather = place(flora.leaf(teal), 62, -40, 0.9, 30) + place(flora.daisy("#FFE067"), 60, -38, 1.05)
     return Figure(stature=GROWN_STATURE, head_scale=GROWN_HEAD, hair=nape + gusts, body=_wind_body(teal),
                   head=hair.head(fringe, sweep=-12) + feather, crown=(-10, -81),
@@ -124,16 +126,17 @@ def moon():
     lining = solid(symmetric("M0,-90 C70,-90 100,-30 98,24 C96,64 56,82 0,82"), shade(indigo, 0.6))
     tresses = both_sides(hair.lock(((66, 10), (76, 70), (24, 90), (36, 150)), 20))
     return Figure(stature=GROWN_STATURE, head_scale=GROWN_HEAD, hair=lining, body=_moon_body(indigo),
-                  head=tresses + hair.head(fringe, ears=False) + _starry_hood(indigo), crown=(8, -106),
+                  head=tresses + hair.head(fringe, ears=False) + _starry_hood(indigo), crown=(4, -107),
                   front=scatter(flora.firefly(), (-100, -30, 1), (88, -16, 0.8), (112, -52, 1.1)))
 
 
 def _starry_hood(indigo):
     opening = "C88,40 84,-52 0,-56 C-84,-52 -88,40 -66,68"
-    stars = scatter(flora.star(flora.LAMPLIGHT), (-48, -78, 0.75, 10), (52, -72, 0.6, 30), (-82, -30, 0.5), (86, -22, 0.5),
-                    (-86, -98, 0.5, 20)) + dots(WHITE, 1.6, (-24, -94), (30, -92), (70, -52), (-68, -60), (-62, -102))
-    hood = solid(f"M66,68 {opening} C-104,52 -106,-10 -88,-54 C-86,-68 -100,-76 -120,-60 C-122,-104 -84,-126 -30,-112 "
-                 "C50,-116 96,-66 100,0 C102,34 92,58 66,68Z", indigo, stars, tip=shade(indigo, 0.3))
+    stars = scatter(flora.star(flora.LAMPLIGHT), (-48, -78, 0.75, 10), (52, -72, 0.6, 30), (-82, -30, 0.5),
+                    (86, -22, 0.5), (-86, -98, 0.5, 20))
+    stars += dots(WHITE, 1.6, (-24, -94), (30, -92), (70, -52), (-68, -60), (-62, -102))
+    hood = solid(f"M66,68 {opening} C-104,52 -106,-10 -88,-54 C-86,-68 -100,-76 -120,-60 C-122,-104 -76,-122 -20,-113 "
+                 "C50,-104 96,-70 100,0 C102,34 92,58 66,68Z", indigo, stars, tip=shade(indigo, 0.3))
     crescent = path("M4,-15 A15,15 0 1 0 15,6 A12,12 0 0 1 4,-15Z", flora.LAMPLIGHT, 2.2)
     return (hood + cord(f"M66,68 {opening}", "#E9E6FF", 6, 2.2) + place(crescent, 0, -72)
             + place(flora.star(GOLD, 1.8), -120, -50, 1.25, 10))
@@ -143,9 +146,10 @@ def _moon_body(indigo):
     night, sleeve = shade(indigo, 0.45), "#8C92E0"
     cloak_back = solid(symmetric("M0,0 L24,0 C56,40 66,120 84,166 Q44,180 0,174"), night)
     gown = solid(symmetric("M0,4 L20,4 C24,60 42,120 46,164 Q24,174 0,174"), "#F4F1FF",
-                 both_sides(stroke("M8,70 L16,170", "#CFCBF0")), cord("M-30,56 Q0,64 30,56", GOLD, 4, 1.8), tip="#C3C6F5")
-    stars = scatter(flora.star(flora.LAMPLIGHT), (56, 146, 0.75, 10), (46, 112, 0.5, 40)) + dots(
-        WHITE, 1.5, (70, 158), (58, 126), (42, 92), (44, 158))
+                 both_sides(stroke("M8,70 L16,170", "#CFCBF0")), cord("M-30,56 Q0,64 30,56", GOLD, 4, 1.8),
+                 tip="#C3C6F5")
+    stars = scatter(flora.star(flora.LAMPLIGHT), (56, 146, 0.75, 10), (46, 112, 0.5, 40))
+    stars += dots(WHITE, 1.5, (70, 158), (58, 126), (42, 92), (44, 158))
     panel = solid("M2,4 L22,0 C56,30 62,116 86,164 Q62,178 36,172 C34,110 26,50 2,4Z", indigo, stars,
                   stroke("M84,160 Q62,172 36,167", GOLD, 3), tip=shade(indigo, 0.25))
     staff = cord("M80,182 L84,40 C84,10 90,-8 104,-6 C112,-4 112,6 108,12", WOOD, 4, 2.2)

@@ -1,11 +1,12 @@
 """Stages 4 to 7: Clover, Bluebell, Poppy and Wisteria."""
 
 from ..kit import ACCENTS, CREAM, GOLD, LEAF, WHITE, ellipse, light, path, place, rect, shade
+from ..props import cord
 from . import flora, props
 from .anatomy import (Hair, arm, bare_foot, bodice, boot, bow, closed_hand, collar, frill, leg, neck, open_hand,
                       shoe)
 from .figure import Figure
-from .pen import both_sides, cord, dots, scallops, scatter, shadow, solid, stretched, stroke, symmetric
+from .pen import both_sides, dots, scallops, scatter, shadow, solid, stretched, stroke, symmetric
 
 
 def clover():
@@ -43,7 +44,8 @@ def bluebell():
     fringe = ((-58, 56), (-59, -12), (-46, -3), (-35, -24), (-22, -6), (-10, -26), (2, -3), (14, -26), (26, -6),
               (38, -24), (48, -3), (59, -12), (58, 56))
     lining = solid(symmetric("M0,-86 C66,-86 88,-30 92,20 C98,50 70,70 0,72"), shade(blue, 0.35))
-    bob = hair.mass(symmetric("M0,-70 C70,-70 86,0 84,40 C82,62 66,74 48,70 L0,60"), "M70,30 q0,24 -10,36 M-70,30 q0,24 10,36")
+    bob = hair.mass(symmetric("M0,-70 C70,-70 86,0 84,40 C82,62 66,74 48,70 L0,60"),
+                    "M70,30 q0,24 -10,36 M-70,30 q0,24 10,36")
     return Figure(stature=130, head_scale=0.95, hair=lining + bob, body=_bluebell_body(blue),
                   head=hair.head(fringe, ears=False) + _bell_hood(blue), crown=(0, -104),
                   front=scatter(flora.dewdrop(), (-92, -16, 0.6, -20), (94, -22, 0.7, 20), (76, -8, 0.45, 10)))
@@ -62,8 +64,8 @@ def _bell_hood(blue):
 
 
 def _bluebell_body(blue):
-    puddle = ellipse(0, 132, 84, 11, "#A9DAF5", opacity=0.75) + stroke("M-70,132 q8,5 26,6 M48,138 q16,-2 22,-6", WHITE)
-    legs = both_sides(leg(((16, 80), (17, 100), (17, 118))) + place(boot("#FFD84D", 27), 18, 134))
+    puddle = ellipse(0, 128, 84, 11, "#A9DAF5", opacity=0.75) + stroke("M-70,128 q8,5 26,6 M48,134 q16,-2 22,-6", WHITE)
+    legs = both_sides(leg(((16, 80), (17, 100), (17, 118))) + place(boot("#FFD84D", 24), 18, 130))
     tips = solid(symmetric("M0,0 L20,0 C40,16 44,50 58,68 Q66,76 76,70 C74,90 50,92 38,78 C34,88 26,90 22,92 L0,70"),
                  blue, both_sides(stroke("M20,20 Q32,48 38,78", shadow(blue))), tip=light(blue, 0.35))
     placket = solid(symmetric("M0,0 L12,0 C24,30 30,60 22,76 Q14,86 0,93"), light(blue, 0.2), tip=light(blue, 0.55))
@@ -101,7 +103,8 @@ def _poppy_body(red):
     straps = both_sides(cord("M17,4 L13,28", red, 5, 2) + dots(GOLD, 3.6, (13, 30), line=1.6))
     pocket = path("M-9,38 H9 V47 Q0,56 -9,47Z", light(red, 0.3), 1.8)
     arms = arm(((25, 15), (80, 40), (44, 56)), closed_hand, CREAM, 0.3, 24)
-    arms += arm(((-25, 15), (-44, 36), (-62, 44)), closed_hand, CREAM, 0.45, 24, place(props.watering_can(), -72, 50, 1, -8))
+    arms += arm(((-25, 15), (-44, 36), (-62, 44)), closed_hand, CREAM, 0.45, 24,
+                place(props.watering_can(), -72, 50, 1, -8))
     drips = scatter(flora.dewdrop(), (-128, 96, 0.45), (-122, 116, 0.38))
     kerchief = solid("M-15,0 Q0,8 15,0 Q12,14 0,21 Q-12,14 -15,0Z", GOLD, depth=2, line=2.2)
     return legs + neck() + bodice(CREAM, 60, stripes) + dungarees + turn_ups + straps + pocket + arms + kerchief + drips
@@ -134,6 +137,7 @@ def _wisteria_body(violet):
                   + "C-38,12 -28,2 -13,0Z", light(violet, 0.35), depth=3, line=2.6)
     belt = cord("M-23,54 H23", "#7B4F3A", 5, 2)
     writing = arm(((26, 18), (44, 62), (58, 42)), closed_hand, CREAM, 0.9, 18, place(props.quill(), 64, 32, 0.8, 32))
-    hugging = arm(((-26, 20), (-58, 68), (-30, 74)), closed_hand, CREAM, 0.9, 18, place(props.notebook(), -14, 60, 1, -10))
+    hugging = arm(((-26, 20), (-58, 68), (-30, 74)), closed_hand, CREAM, 0.9, 18,
+                  place(props.notebook(), -14, 60, 1, -10))
     return (legs + frill(80, 54, 129, 9, sag=20) + neck() + bodice(CREAM, 56) + skirt + belt + writing + hugging
             + shawl + place(bow(plum), 0, 12, 0.7))

@@ -31,13 +31,6 @@ def _wide_eye(side):
     return place(_open_eye(side, 0.55), 0, -1, 1.07)
 
 
-def _drowsy_eye(side):
-    edge = "M-17,3 Q0,4 20,9"
-    opening = path(f"{edge} V24 H-18Z", transform=f"scale({side} 1)")
-    lashes = stroke(edge, width=5) + stroke("M19,9 l6,3", width=3) + stroke("M-11,-6 Q2,-9 14,-2", "#D9A08E", 1.5)
-    return clipped(opening, _eyeball(side)) + place(lashes, flip=side < 0)
-
-
 def _wistful_eye(side):
     brimming = stroke("M-10,17 Q0,22 10,17", "#DFF6FF", 4) + circle(-8, 5, 2, WHITE) + circle(1, 11, 1.6, WHITE)
     return place(_open_eye(side, 1.2) + brimming, 0, 1, 0.98, side * 7)
@@ -87,9 +80,9 @@ def wistful():
 
 
 def sleepy():
-    mouth = _open_mouth("M0,45 C6,45 6,55 0,55 C-6,55 -6,45 0,45Z", 58)
-    tear = ellipse(57, 31, 3, 4, "#CDEFFF", 1)
-    return _face(_drowsy_eye, "M22,-14 Q34,-14 46,-6", mouth + tear)
+    mouth = _open_mouth("M0,42 C11,42 10,58 0,58 C-10,58 -11,42 0,42Z", 59)
+    tear = ellipse(59, 31, 3.5, 4.5, "#CDEFFF", 1)
+    return _face(_sleeping_eye, "M22,-12 Q34,-12 46,-4", mouth + tear)
 
 
 def proud():

@@ -1,7 +1,8 @@
 """Leaves, flowers and small shining things. Each grows upwards from, or is centred on, the origin."""
 
 from ..kit import CREAM, GOLD, LEAF, WHITE, circle, ellipse, glow, light, linear, path, place, radial, shade
-from .pen import FINE, LINE, both_sides, cord, dots, oval, ring, shadow, solid, stroke, symmetric
+from ..props import around, cord, oval
+from .pen import FINE, LINE, both_sides, dots, shadow, solid, stroke, symmetric
 
 SPRING_GREEN = "#9BD865"
 LAMPLIGHT = "#FFE9A0"
@@ -37,33 +38,33 @@ def clover_leaf(colour, line=FINE):
 
 
 def clover(colour, line=FINE):
-    return ring(clover_leaf(colour, line), 4, 45)
+    return around(clover_leaf(colour, line), 4, 45)
 
 
 def clover_blossom():
     rows = ((24, "#FFFFFF", 13), (17, "#FFEFF2", 10), (10, "#FBD3DC", 6))
-    return "".join(ring(petal(length, 7, colour, line=1.5), count, length) for length, colour, count in rows)
+    return "".join(around(petal(length, 7, colour, line=1.5), count, length) for length, colour, count in rows)
 
 
 def daisy(colour=WHITE, line=FINE):
-    return ring(ellipse(0, -9, 5.5, 7.5, colour, line), 5) + circle(0, 0, 4.5, GOLD, line)
+    return around(ellipse(0, -9, 5.5, 7.5, colour, line), 5) + circle(0, 0, 4.5, GOLD, line)
 
 
 def poppy(colour):
-    stamens = ring(stroke("M0,0 V-11", width=1.3) + circle(0, -12, 1.7, GOLD), 10)
-    petals = ring(round_petal(colour, shade(colour, 0.4)), 5, 10)
+    stamens = around(stroke("M0,0 V-11", width=1.3) + circle(0, -12, 1.7, GOLD), 10)
+    petals = around(round_petal(colour, shade(colour, 0.4)), 5, 10)
     return petals + stamens + circle(0, 0, 6.5, "#43364E") + circle(-2, -2, 2, "#8FA98A")
 
 
 def camellia(colour, line=FINE):
-    inner = place(ring(round_petal(light(colour, 0.3), colour, line * 1.3), 5, 36), scale=0.66)
-    heart = circle(0, 0, 7, GOLD, line * 0.8) + ring(circle(0, -3.8, 1.3, CREAM), 6)
-    return ring(round_petal(colour, shadow(colour), line), 5) + inner + heart
+    inner = place(around(round_petal(light(colour, 0.3), colour, line * 1.3), 5, 36), scale=0.66)
+    heart = circle(0, 0, 7, GOLD, line * 0.8) + around(circle(0, -3.8, 1.3, CREAM), 6)
+    return around(round_petal(colour, shadow(colour), line), 5) + inner + heart
 
 
 def sunflower(line=FINE):
-    petals = ring(petal(34, 9, "#F5A623", line=line), 11, 16) + ring(petal(32, 9, "#FFD23F", line=line), 11)
-    seeds = ring(circle(0, -9, 1.3, "#E2A857"), 10) + ring(circle(0, -4, 1.3, "#E2A857"), 5)
+    petals = around(petal(34, 9, "#F5A623", line=line), 11, 16) + around(petal(32, 9, "#FFD23F", line=line), 11)
+    seeds = around(circle(0, -9, 1.3, "#E2A857"), 10) + around(circle(0, -4, 1.3, "#E2A857"), 5)
     return petals + solid(oval(0, 0, 14, 14), "#8A5630", seeds, depth=3, line=line)
 
 

@@ -29,18 +29,8 @@ def stroke(data, colour=INK, width=FINE, **attributes):
     return path(data, stroke=colour, stroke_width=width, **attributes)
 
 
-def cord(data, colour, width, line=LINE):
-    """A thick line with an ink line on both sides."""
-    return stroke(data, INK, width + 2 * line) + stroke(data, colour, width)
-
-
 def both_sides(drawing):
     return drawing + place(drawing, flip=True)
-
-
-def ring(drawing, count, start=0):
-    """The drawing repeated round the origin."""
-    return "".join(place(drawing, turn=start + 360 * index / count) for index in range(count))
 
 
 def stretched(drawing, across, down):
@@ -55,10 +45,6 @@ def symmetric(half):
     for (_, before), (command, points) in reversed(list(zip(steps, steps[1:]))):
         way_back += f" {command}" + " ".join(f"{-float(x):g},{y}" for x, y in [*reversed(points[:-1]), before[-1]])
     return f"{half}{way_back}Z"
-
-
-def oval(x, y, across, down):
-    return f"M{x - across},{y} a{across},{down} 0 1 0 {2 * across},0 a{across},{down} 0 1 0 {-2 * across},0Z"
 
 
 def blend(values, share):

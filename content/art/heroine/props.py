@@ -1,8 +1,9 @@
 """What Miri carries, and the small creatures that keep her company. Things she holds have their grip at the origin."""
 
 from ..kit import CREAM, GOLD, INK, WHITE, WOOD, circle, ellipse, light, path, place, radial, rect
+from ..props import around, cord, oval
 from . import flora
-from .pen import FINE, both_sides, cord, dots, oval, ring, shadow, solid, stroke, symmetric
+from .pen import FINE, both_sides, dots, shadow, solid, stroke, symmetric
 
 TIN = "#A9C6CC"
 LEATHER = "#A96B43"
@@ -60,10 +61,10 @@ def apricot_basket():
 
 def dandelion_clock(radius):
     rim = "".join(place(path(oval(0, -radius + 11, 11, 11), WHITE), turn=turn) for turn in range(0, 360, 18))
-    edge = ring(circle(0, -radius + 11, 11, WHITE, 5), 20)
+    edge = around(circle(0, -radius + 11, 11, WHITE, 5), 20)
     fluff = circle(0, 0, radius - 8, radial("#CDEBEA", "#EFFAF8", WHITE))
     seed = place(flora.dandelion_seed("#8FC4C6"), 0, -radius + 17, 0.85)
-    spokes = ring(stroke(f"M0,0 V{34 - radius}", "#8FC4C6", 1.2) + seed, 13)
+    spokes = around(stroke(f"M0,0 V{34 - radius}", "#8FC4C6", 1.2) + seed, 13)
     return edge + rim + fluff + spokes + solid(oval(0, 0, 7, 7), "#C8B27A", depth=2, line=FINE)
 
 

@@ -81,17 +81,18 @@ def bud(pose):
     sepals = scatter(flora.leaf(LEAF, 2.6), *((0, -8, size, turn) for size, turn in
                                               ((1.5, 108), (1.5, -108), (1.05, 148), (1.05, -150))))
     features = place(pose.expression(), -13, -90, 0.95)
-    return (tail + _feet(pink, pose) + _arms(bulb, 84, -62, pose) + body + features
+    return (tail + _feet(pink, pose) + _arms(bulb, 88, -62, pose) + body + features
             + place(petals + sepals, 0, -156, turn=4))
 
 
 CREATURES = {1: pip, 2: sprout, 3: bud}
 SCALES = {1: 0.92, 2: 0.98, 3: 0.95}
+DELIGHT_SPOTS = ((-112, -138, 1.3, -12), (116, -128, 1, 14), (-104, -246, 0.8))
 
 
 def walker(stage, pose):
     """The whole 280 x 400 drawing of a walker in a pose."""
     squashed = stretched(CREATURES[stage](pose), pose.squash ** -0.5, pose.squash)
     creature = place(squashed, 0, -pose.hop, SCALES[stage], pose.lean)
-    delight = scatter(pose.delight(), (-108, -168, 1.3, -12), (112, -196, 1, 14), (-84, -232, 0.8)) if pose.delight else ""
+    delight = scatter(pose.delight(), *DELIGHT_SPOTS) if pose.delight else ""
     return on_ground(ground_shadow(84 - pose.hop * 0.6) + creature + delight)
