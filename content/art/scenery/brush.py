@@ -8,6 +8,7 @@ import math
 
 from ..kit import (SCREEN_HEIGHT, SCREEN_WIDTH, define, element, ellipse, group, light, linear, mix, path, place,
                    radial, rect)
+from ..props import polar, stroke
 
 WIDTH, HEIGHT = SCREEN_WIDTH, SCREEN_HEIGHT
 MIDDLE = WIDTH // 2
@@ -18,7 +19,9 @@ LAMPLIGHT = "#FFD97A"
 
 
 def dark(colour, amount=0.3):
-    return mix(colour, "#1B3345", amount)
+    """A shadow tone. Red falls off fastest and blue slowest, so that shadows turn cool and never grey."""
+    channels = (int(colour[i:i + 2], 16) * (1 - amount * fall) for i, fall in ((1, 0.98), (3, 0.86), (5, 0.62)))
+    return "#" + "".join(f"{round(channel):02X}" for channel in channels)
 
 
 def sunlit(colour, amount=0.3):
@@ -35,10 +38,6 @@ def solid(data, colour, line=2):
     return path(data, **toned(colour, line))
 
 
-def stroke(data, colour, width, opacity=None):
-    return path(data, stroke=colour, stroke_width=width, opacity=opacity)
-
-
 def rod(data, colour, width):
     """A thick line with a tonal edge and a highlight: a rung, a handle, a rib."""
     return (stroke(data, dark(colour, 0.35), width + 3) + stroke(data, colour, width)
@@ -49,12 +48,9 @@ def polyline(points):
     return "M" + " ".join(f"{x:.1f} {y:.1f}" for x, y in points)
 
 
-def polygon(points):
-    return polyline(points) + "Z"
-
-
 def towards(x, y, length, angle):
-    return x + length * math.sin(math.radians(angle)), y - length * math.cos(math.radians(angle))
+    across, down = polar(length, angle)
+    return x + across, y + down
 
 
 def bezier(points, t):
@@ -75,17 +71,13 @@ def scallop(rng, radius_x, radius_y, bumps):
     """Path data for a cloud-like oval about the origin."""
     points = []
     for index in range(bumps):
-        x, y = towards(0, 0, rng.uniform(0.88, 1.04), (index + rng.uniform(-0.25, 0.25)) * 360 / bumps)
+        x, y = polar(rng.uniform(0.88, 1.04), (index + rng.uniform(-0.25, 0.25)) * 360 / bumps)
         points.append((x * radius_x, y * radius_y))
     arcs = ""
     for start, end in zip(points, points[1:] + points[:1]):
         radius = math.dist(start, end) * 0.6
         arcs += f"A{radius:.1f} {radius:.1f} 0 0 1 {end[0]:.1f} {end[1]:.1f}"
     return polyline(points[:1]) + arcs + "Z"
-
-
-def around(drawing, count, start=0):
-    return "".join(place(drawing, turn=start + index * 360 / count) for index in range(count))
 
 
 def mirrored(drawing, axis=0):

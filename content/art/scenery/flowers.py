@@ -1,7 +1,8 @@
 """Flowers and small growing things. A `..._head` is centred on its origin; the rest stand on theirs or hang from it."""
 
 from ..kit import CREAM, GOLD, WHITE, circle, ellipse, light, linear, mix, path, place
-from .brush import DEEP_GREEN, GREEN, around, arrange, dark, mirrored, scatter, solid, stroke, toned
+from ..props import around, stroke
+from .brush import DEEP_GREEN, GREEN, arrange, dark, mirrored, scatter, solid, toned
 from .foliage import bush, leaf
 
 STEM = "#4C9553"
@@ -40,7 +41,8 @@ def seedling(colour="#8BCB5A"):
 
 
 def bud(colour="#F2A7B8"):
-    head = solid("M0 4C-20 0-15-22 0-33C15-22 20 0 0 4Z", colour, 1.4) + stroke("M0-30Q8-12 0 2", dark(colour, 0.2), 1.3)
+    head = (solid("M0 4C-20 0-15-22 0-33C15-22 20 0 0 4Z", colour, 1.4)
+            + stroke("M0-30Q8-12 0 2", dark(colour, 0.2), 1.3))
     return stalk(head + arrange(leaf(17), (0, 5, 1, -42), (0, 5, 1, 42)), 66, 30)
 
 
@@ -111,7 +113,8 @@ def dandelion():
 def seed_pod(colour):
     """Last year's flower, dry on its stem."""
     return (stroke("M0 0Q-8-50 6-88", dark(colour, 0.15), 3) + place(leaf(30, colour, 0.2), -3, -40, turn=-115)
-            + place(solid("M0 0C-16-2-15-20-5-23L-9-29H9L5-23C15-20 16-2 0 0Z", light(colour, 0.2), 1.2), 6, -86, turn=18))
+            + place(solid("M0 0C-16-2-15-20-5-23L-9-29H9L5-23C15-20 16-2 0 0Z", light(colour, 0.2), 1.2), 6, -86,
+                    turn=18))
 
 
 def moonflower_head(colour="#F3F0FF"):
@@ -126,7 +129,8 @@ def mushroom(colour="#E8604C"):
 
 
 def fruit(colour):
-    return circle(0, 0, 12, **toned(colour, 1.2)) + circle(-4, -4, 3, light(colour, 0.7)) + place(leaf(14), 0, -10, 1, 50)
+    return (circle(0, 0, 12, **toned(colour, 1.2)) + circle(-4, -4, 3, light(colour, 0.7))
+            + place(leaf(14), 0, -10, 1, 50))
 
 
 def cattail():

@@ -3,8 +3,9 @@
 import math
 
 from ..kit import ellipse, light, linear, mix, path, place
-from .brush import (DEEP_GREEN, GREEN, HEIGHT, WIDTH, bezier, dark, leaf_outline, polygon, polyline, scallop, shadow,
-                    solid, stroke, sunlit, towards)
+from ..props import polygon, stroke
+from .brush import (DEEP_GREEN, GREEN, HEIGHT, WIDTH, bezier, both_sides, dark, leaf_outline, polyline, scallop,
+                    scatter, shadow, solid, sunlit, towards)
 
 BARK = "#8A6548"
 
@@ -13,7 +14,8 @@ def leaf(length, colour=GREEN, plump=0.36):
     veins = "".join(f"M{-length * plump * 0.45:.1f} {-length * (at + 0.13):.1f}L0 {-length * at:.1f}"
                     f"l{length * plump * 0.45:.1f} {-length * 0.13:.1f}" for at in (0.2, 0.38, 0.56))
     return (solid(leaf_outline(0, 0, length, 0, plump), colour, 1.5)
-            + stroke(f"M0 0V{-length * 0.85:.1f}" + veins * (length > 60), sunlit(colour, 0.45), 1 + length / 130, 0.7))
+            + stroke(f"M0 0V{-length * 0.85:.1f}" + veins * (length > 60), sunlit(colour, 0.45), 1 + length / 130,
+                     opacity=0.7))
 
 
 def leaf_fan(rng, length=170, colour=DEEP_GREEN, count=7):
@@ -40,7 +42,8 @@ def bush(rng, radius_x, radius_y, colour=GREEN, leaf_size=22):
     layers = ""
     for size, lift, tone in ((1, 0, dark(colour, 0.24)), (0.8, 0.17, colour), (0.46, 0.42, sunlit(colour, 0.2))):
         x, y = radius_x * size * 0.9, radius_y * size * 0.9
-        mass = path(scallop(rng, x, y, 11), tone) + path(_dabs(rng, x, y, round(count * size * 1.5), leaf_size, 0.8), tone)
+        mass = (path(scallop(rng, x, y, 11), tone)
+                + path(_dabs(rng, x, y, round(count * size * 1.5), leaf_size, 0.8), tone))
         layers += place(mass, -radius_x * lift * 0.4, -radius_y * lift)
     glints = path(_dabs(rng, radius_x * 0.65, radius_y * 0.55, count // 3, leaf_size * 0.8), sunlit(colour, 0.42))
     return layers + place(glints, -radius_x * 0.1, -radius_y * 0.2)
@@ -97,6 +100,15 @@ def vine(rng, length, colour=GREEN, leaf_size=26):
                          for y in range(0, round(length), leaf_size // 2)], colour, leaf_size)
 
 
+def near_plane(rng, plant, colour=DEEP_GREEN, count=6):
+    """Leaves, and `count` results of `plant()` on each side, along the bottom of the screen below the buttons."""
+    def corner():
+        return (place(fern(260, colour), 30, 1335, turn=14)
+                + scatter(rng, plant, count, (40, 1315, 350, 1380), (1.05, 1.5), 14)
+                + place(leaf_fan(rng, 205, dark(colour, 0.15)), 46, 1420, turn=18))
+    return hedge(rng, 1368, colour, 95, leaf_size=32) + both_sides(corner)
+
+
 def trunk(rng, height, width, colour=BARK):
     """A trunk with flared roots and two boughs, whose top is meant to be hidden in leaves."""
     half, lean = width / 2, rng.uniform(-0.3, 0.3) * width
@@ -109,7 +121,7 @@ def trunk(rng, height, width, colour=BARK):
     marks = "".join(f"M{rng.uniform(-0.24, 0.24) * width:.1f} {-rng.uniform(0.03, 0.6) * height:.1f}"
                     f"q{width * 0.05:.1f} {-half * 0.5} 0 {-half * rng.uniform(0.7, 1.5):.1f}" for _ in range(9))
     return (boughs + path(body, linear((0.2, light(colour, 0.22)), (0.5, colour), (0.8, dark(colour)), end=(1, 0)))
-            + stroke(marks, dark(colour, 0.45), 1 + width / 45, 0.4))
+            + stroke(marks, dark(colour, 0.45), 1 + width / 45, opacity=0.4))
 
 
 def tree(rng, height=420, colour=GREEN, bark=BARK):
@@ -142,8 +154,9 @@ def far_trunks(rng, y, colour, count=9, width=22):
     for index in range(count):
         x, half = WIDTH * (index + rng.uniform(0.15, 0.85)) / count, width * rng.uniform(0.35, 0.65)
         top, fork, side = x + rng.uniform(-22, 22), y * rng.uniform(0.45, 0.7), rng.choice((-1, 1))
-        data += path(polygon([(x - half * 1.2, y), (top - half * 0.7, 0), (top + half * 0.7, 0), (x + half * 1.2, y)]),
-                     colour) + stroke(f"M{(x + top) / 2:.0f} {fork:.0f}q{side * 50} -40 {side * 62} -170", colour, half * 0.6)
+        data += (path(polygon([(x - half * 1.2, y), (top - half * 0.7, 0), (top + half * 0.7, 0), (x + half * 1.2, y)]),
+                      colour)
+                 + stroke(f"M{(x + top) / 2:.0f} {fork:.0f}q{side * 50} -40 {side * 62} -170", colour, half * 0.6))
     return data
 
 
@@ -151,6 +164,15 @@ def land(y, far, near, swell=30):
     """Rolling ground from about the height y to the bottom of the screen."""
     return path(f"M0 {y}C200 {y - swell * 2} 380 {y + swell} 560 {y}S780 {y - swell} {WIDTH} {y - swell * 0.6}"
                 f"V{HEIGHT}H0Z", linear(far, near))
+
+
+def sward(rng, y, colour, sag):
+    """A bank of lawn whose grassy edge crosses the screen about the height y, fading away below."""
+    phase = rng.uniform(0, math.tau)
+    edge = [(x, y + sag * math.sin(x / 190 + phase)) for x in range(-12, WIDTH + 24, 12)]
+    blades = [point for x, at in edge
+              for point in ((x, at), (x + rng.uniform(0, 12), at - rng.choice((1, 2, 4, 8, 15))))]
+    return path(polygon(blades + [(WIDTH, y + 190), (0, y + 190)]), linear((0.1, colour, 0.42), (1, colour, 0)))
 
 
 def rock(colour="#A5ABA6"):

@@ -3,17 +3,20 @@
 Inside, `depth` is how many times larger than on the far wall a thing appears: 1 there, growing towards the viewer.
 """
 
-from ..kit import ACCENTS, CREAM, GOLD, STAGES, WHITE, circle, clipped, ellipse, group, light, linear, mix, path, place, rect
-from .brush import (HEIGHT, MIDDLE, WIDTH, around, bezier, dark, leaf_outline, mirrored, polygon, polyline, pool, rod,
-                    shadow, solid, stroke, toned)
+from ..kit import (ACCENTS, CREAM, GOLD, STAGES, WHITE, circle, clipped, ellipse, group, light, linear, mix, path,
+                   place, rect)
+from ..props import around, polygon, stroke
+from .brush import (HEIGHT, MIDDLE, WIDTH, bezier, dark, leaf_outline, mirrored, polyline, pool, rod, shadow, solid,
+                    toned)
 from .foliage import creeper
 
 EYE_LEVEL = 590
 FLOOR_LINE = 738
 SILL = 672
 HALF_WIDTH = 218
-RIB_DEPTHS = (1, 1.28, 1.66, 2.2, 3)
-STANDING_SPOT = (MIDDLE, 850)
+FAR_RIB, NEAR_RIB = 1.28, 1.66
+RIB_DEPTHS = (1, FAR_RIB, NEAR_RIB, 2.2, 3)
+STANDING_SPOT = (MIDDLE, 842)
 ROSE_WINDOW = (MIDDLE, 362)
 PAINT = "#E2EFE2"
 BRICK = "#C98F6E"
@@ -43,7 +46,7 @@ def _pane(rng, outline, broken, glass):
         for along in (0, rng.uniform(0.25, 0.4), rng.uniform(0.5, 0.8)):
             hole.append(bezier([(centre_x, centre_y), bezier(edge, along)], rng.choice((0.3, 0.6, 0.8, 1, 1))))
     return (path(polygon(outline) + polygon(hole), glass, fill_rule="evenodd", opacity=0.3 + broken * 0.7)
-            + stroke(polygon(hole), WHITE, 1.8, 0.85))
+            + stroke(polygon(hole), WHITE, 1.8, opacity=0.85))
 
 
 def _glazing(rng, broken, glass):
@@ -74,7 +77,8 @@ def _doors(paint, opened):
     top = FLOOR_LINE - 200
     if opened:
         door = path(f"M-80 {top}L-128 {top - 14}V{FLOOR_LINE + 30}L-80 {FLOOR_LINE}Z", WHITE, fill_opacity=0.45)
-        door += rod(f"M-80 {top}L-128 {top - 14}V{FLOOR_LINE + 30}L-80 {FLOOR_LINE}M-80 {SILL}L-128 {SILL + 16}", paint, 5)
+        door += rod(f"M-80 {top}L-128 {top - 14}V{FLOOR_LINE + 30}L-80 {FLOOR_LINE}M-80 {SILL}L-128 {SILL + 16}", paint,
+                    5)
     else:
         door = (rect(-80, top, 80, 200, WHITE, opacity=0.25) + rect(-80, SILL, 80, FLOOR_LINE - SILL, dark(paint, 0.08))
                 + rect(-66, SILL + 13, 52, 40, corner=4, stroke=dark(paint, 0.2), stroke_width=2)
@@ -85,7 +89,9 @@ def _doors(paint, opened):
 
 def _far_wall(paint):
     bars = stroke("M208 480H372M208 576H346M277 320V672M346 290V330M346 396V540M220 400H352", paint, 4)
-    scroll = stroke("M284 474C284 420 340 410 338 446C336 466 310 462 316 446M284 394C284 350 322 340 326 366C326 382 306 382 308 370", paint, 3)
+    scroll = stroke("M284 474C284 420 340 410 338 446C336 466 310 462 316 446"
+                    "M284 394C284 350 322 340 326 366C326 382 306 382 308 370",
+                    paint, 3)
     gable = path(polygon(rib_points(1) + rib_points(1, -1)[::-1]))
     return clipped(gable, mirrored(bars + scroll, MIDDLE), stroke(f"M{MIDDLE} 212V282M{MIDDLE} 442V466", paint, 4))
 
@@ -174,9 +180,12 @@ def exterior(glass="#BFE5E0", paint=PAINT, petals_lit=len(STAGES), broken=False)
                      "M-270-130H-110M-270-86H-110M-254-176H-110", paint, 3) + rod(wing, paint, 6))
     bars = stroke("M-76-40V-282M-40-120V-208M-112-200H0M-112-130H-40M-112-86H-40M-102-250H-42", paint, 3)
     base = (rect(-276, -42, 552, 42, corner=3, **toned(BRICK))
-            + stroke("M-274-28H274M-274-14H274" + "".join(f"M{x} -42v14m14 0v14m-14 0v13" for x in range(-260, 260, 30)), "#E5CFB2", 1.3))
+            + stroke("M-274-28H274M-274-14H274"
+                     + "".join(f"M{x} -42v14m14 0v14m-14 0v13" for x in range(-260, 260, 30)),
+                     "#E5CFB2", 1.3))
     door = (path("M-40 0V-120A40 40 0 0 1 40-120V0Z", glazing) + rect(-40, -42, 80, 42, dark(paint, 0.1))
-            + rod("M-40 0V-120A40 40 0 0 1 40-120V0M0 0V-160M-40-116H40", paint, 4) + solid("M-52 0H52L60 12H-60Z", "#D8D2C0"))
+            + rod("M-40 0V-120A40 40 0 0 1 40-120V0M0 0V-160M-40-116H40", paint, 4)
+            + solid("M-52 0H52L60 12H-60Z", "#D8D2C0"))
     holes = path("M-226-126l20 10 13-9-4 34-14-8-16 9 6-18ZM154-126l14 12 18-12-6 20 8 16-18-6-14 7 4-18Z"
                  "M80-196l12 14 16-10-5 30 4 26-14-14-13 8 5-26ZM-180-174l26 2-6 16 4 22-14-12-14 8Z"
                  "M196-172l24 2 6 34-14-10-16 8 4-18Z", dark(glass, 0.7), stroke=WHITE, stroke_width=1.2)

@@ -1,7 +1,9 @@
 """Granny Vello's things: pots, tools, furniture and lamps."""
 
-from ..kit import ACCENTS, CREAM, GOLD, WHITE, WOOD, circle, clipped, element, ellipse, glow, light, path, place, radial, rect
-from .brush import LAMPLIGHT, arrange, bezier, dark, mirrored, rod, shadow, solid, stroke, toned
+from ..kit import (ACCENTS, CREAM, GOLD, WHITE, WOOD, circle, clipped, element, ellipse, glow, light, path, place,
+                   radial, rect)
+from ..props import stroke
+from .brush import LAMPLIGHT, arrange, bezier, dark, mirrored, rod, shadow, solid, toned
 from .flowers import daisy, flowering_bush
 from .foliage import vine
 
@@ -14,7 +16,8 @@ IRON = "#4A5560"
 
 def pot(plant="", colour=TERRACOTTA):
     """A pot 64 wide and 58 tall, with the plant standing in its soil."""
-    return (solid("M-27-44L-20-2Q0 5 20-2L27-44Z", colour, 1.5) + path("M-26-40H26L25-32Q0-26-25-32Z", dark(colour), opacity=0.4)
+    return (solid("M-27-44L-20-2Q0 5 20-2L27-44Z", colour, 1.5)
+            + path("M-26-40H26L25-32Q0-26-25-32Z", dark(colour), opacity=0.4)
             + ellipse(0, -55, 32, 7, SOIL, stroke=dark(colour, 0.2), stroke_width=2) + place(plant, 0, -53)
             + solid("M-32-55Q0-43 32-55L31-42Q0-30-31-42Z", light(colour, 0.1), 1.5))
 
@@ -35,24 +38,26 @@ def cracked_pot(occupant="", label="…miri…"):
                     font_size=min(26, 205 / len(label)), fill="#7A5638")
     tag = solid("M-58-22H62V22H-58L-72 0Z", "#F8EACA") + circle(-61, 0, 3.5, SOIL) + place(words, 3)
     return (shadow(105) + solid("M-96-120L-70-8Q0 16 70-8L96-120Z", TERRACOTTA, 2.5)
-            + path("M-94-112H94L89-92Q0-64-89-92Z", dark(TERRACOTTA), opacity=0.4)
-            + ellipse(0, -152, 110, 24, **toned(dark(TERRACOTTA, 0.12), 2.5)) + ellipse(0, -144, 98, 20, SOIL)
+            + path("M-94-112H94L89-92Q0-64-89-92Z", dark(TERRACOTTA), opacity=0.4) + rect(20, -140, 50, 30, SOIL)
+            + ellipse(0, -152, 110, 24, **toned(dark(TERRACOTTA, 0.12), 2.5)) + ellipse(0, -142, 98, 20, SOIL)
             + place(occupant, 0, -138) + solid(rim, light(TERRACOTTA, 0.1), 2.5)
-            + stroke("M44-116L54-94 46-80 66-58 60-34M66-58L78-52", "#6E3F2E", 3.5)
-            + place(tag, -10, -48, 0.92, 9) + stroke("M-66-57Q-84-76-80-102", "#E5CE9A", 3))
+            + stroke("M44-116L54-94 46-80 66-58 60-34M66-58L78-52", "#6E3F2E", 3.5) + place(tag, -10, -48, 0.92, 9)
+            + stroke("M-66-57Q-84-76-80-102", "#E5CE9A", 3))
 
 
 def bench(*things):
     """A potting bench 170 wide with the things in a row on its top."""
-    row = "".join(place(thing, 150 * ((index + 0.5) / len(things) - 0.5), -88, 0.72) for index, thing in enumerate(things))
+    row = "".join(place(thing, 150 * ((index + 0.5) / len(things) - 0.5), -88, 0.72)
+                  for index, thing in enumerate(things))
     return (shadow(90) + rod("M-68-78V0M68-78V0M-68-26H68", dark(WOOD, 0.08), 9)
             + solid("M-76-96H76L88-82V-72H-88V-82Z", WOOD) + stroke("M-86-82H86", light(WOOD), 2) + row)
 
 
 def watering_can(colour="#7FB4BE"):
-    return (shadow(46) + rod("M28-52C70-62 66-10 32-14M-18-60C-18-92 20-92 20-60", colour, 5) + rod("M-30-16L-68-58", colour, 8)
-            + place(ellipse(0, 0, 14, 7, **toned(GOLD)), -71, -62, turn=-44)
-            + solid("M-28-60Q0-70 28-60L34-2Q0 8-34-2Z", colour) + stroke("M-30-44Q0-36 30-44M-32-16Q0-8 32-16", light(colour), 2.5))
+    return (shadow(46) + rod("M28-52C70-62 66-10 32-14M-18-60C-18-92 20-92 20-60", colour, 5)
+            + rod("M-30-16L-68-58", colour, 8) + place(ellipse(0, 0, 14, 7, **toned(GOLD)), -71, -62, turn=-44)
+            + solid("M-28-60Q0-70 28-60L34-2Q0 8-34-2Z", colour)
+            + stroke("M-30-44Q0-36 30-44M-32-16Q0-8 32-16", light(colour), 2.5))
 
 
 def broom():
@@ -68,12 +73,13 @@ def cobweb():
 
 
 def fountain():
-    jets = mirrored(stroke("M0-176C6-236 44-222 42-142M50-128Q72-116 72-48", light(WATER, 0.5), 5, 0.9)
+    jets = mirrored(stroke("M0-176C6-236 44-222 42-142M50-128Q72-116 72-48", light(WATER, 0.5), 5, opacity=0.9)
                     + circle(56, -176, 3.5, WHITE) + circle(84, -70, 3, WHITE) + circle(24, -228, 3, WHITE))
-    return (shadow(115) + solid("M-104-44L-96-6Q0 24 96-6L104-44Z", STONE) + ellipse(0, -44, 106, 23, **toned(light(STONE)))
-            + ellipse(0, -43, 92, 16, radial(light(WATER), WATER))
+    return (shadow(115) + solid("M-104-44L-96-6Q0 24 96-6L104-44Z", STONE)
+            + ellipse(0, -44, 106, 23, **toned(light(STONE))) + ellipse(0, -43, 92, 16, radial(light(WATER), WATER))
             + solid("M-20-42Q-6-62-16-78Q-6-92-10-112H10Q6-92 16-78Q6-62 20-42Q0-34-20-42Z", STONE)
-            + solid("M-56-132Q-44-102 0-102T56-132Z", STONE) + ellipse(0, -132, 56, 11, WATER, stroke=light(STONE), stroke_width=5)
+            + solid("M-56-132Q-44-102 0-102T56-132Z", STONE)
+            + ellipse(0, -132, 56, 11, WATER, stroke=light(STONE), stroke_width=5)
             + solid("M-7-132C-22-156-6-166 0-182C6-166 22-156 7-132Z", STONE) + jets)
 
 
@@ -89,7 +95,8 @@ def ladder(height=480):
 
 def spare_panes():
     pane = rect(-36, -104, 72, 104, "#CDEFF3", stroke=WHITE, stroke_width=3, fill_opacity=0.65)
-    return shadow(52) + arrange(pane + stroke("M-20-52L8-88M-14-34L20-78", WHITE, 4), (-12, -2, 1, 7), (10, 4, 0.85, 11))
+    return (shadow(52)
+            + arrange(pane + stroke("M-20-52L8-88M-14-34L20-78", WHITE, 4), (-12, -2, 1, 7), (10, 4, 0.85, 11)))
 
 
 def beehive():
@@ -109,13 +116,15 @@ def teapot(colour="#8CC5D8"):
 
 
 def books():
-    return "".join(rect(x, -13 - index * 13, 56, 13, corner=3, **toned(colour, 1.2)) + rect(x + 9, -10 - index * 13, 46, 7, CREAM)
+    return "".join(rect(x, -13 - index * 13, 56, 13, corner=3, **toned(colour, 1.2))
+                   + rect(x + 9, -10 - index * 13, 46, 7, CREAM)
                    for index, (x, colour) in enumerate(((-30, "#B5564A"), (-25, "#4F8A9A"), (-31, "#D9A441"))))
 
 
 def desk():
     wood = "#9A6540"
-    notebook = solid("M-36-2L-30-20Q-14-26 0-18Q14-26 30-20L36-2Q16-8 0-1Q-16-8-36-2Z", CREAM, 1.2) + stroke("M0-18V-2", WOOD, 1.2)
+    notebook = (solid("M-36-2L-30-20Q-14-26 0-18Q14-26 30-20L36-2Q16-8 0-1Q-16-8-36-2Z", CREAM, 1.2)
+                + stroke("M0-18V-2", WOOD, 1.2))
     return (shadow(105) + rod("M-78-80L-82 0M78-80L82 0", wood, 10) + rect(-86, -104, 172, 36, corner=4, **toned(wood))
             + mirrored(rect(8, -96, 66, 21, corner=3, **toned(light(wood, 0.12), 1.2)) + circle(41, -85, 3.5, GOLD))
             + solid("M-84-122H84L98-106V-99H-98V-106Z", light(wood, 0.15)) + place(books(), 56, -112)
@@ -129,27 +138,32 @@ def chair():
             + rod("M-18-70V-176M0-70V-180M18-70V-176", wood, 4) + rod("M-36-66L-40-164Q0-200 40-164L36-66", wood, 8)
             + rect(-48, -78, 96, 22, corner=11, **toned("#E9CF94"))
             + solid("M-6-188Q30-188 47-164L50-112 26-96Q0-130-6-188Z", shawl)
-            + stroke("M7-172Q12-134 29-110M22-174Q26-140 40-118", CREAM, 2.2, 0.8))
+            + stroke("M7-172Q12-134 29-110M22-174Q26-140 40-118", CREAM, 2.2, opacity=0.8))
 
 
 def tea_table():
     cloth = "M-98-104C-98-132 98-132 98-104L104-52Q84-34 62-46Q42-28 20-42Q0-26-20-42Q-42-28-62-46Q-84-34-104-52Z"
-    checks = stroke("".join(f"M{x} -135L{x * 1.15} -20" for x in range(-84, 100, 28)) + "M-110-78Q0-52 110-78M-110-56Q0-30 110-56",
-                    "#F29B62", 11, 0.4)
-    cake = rect(-24, -26, 48, 26, corner=6, **toned("#F5C778", 1.2)) + stroke("M-21-24H21", WHITE, 8) + circle(0, -33, 6, ACCENTS[6])
-    return (shadow(96) + rod("M0-50V-20M-44 2Q0-40 44 2", dark(WOOD, 0.1), 9) + solid(cloth, CREAM) + clipped(path(cloth), checks)
-            + ellipse(0, -105, 97, 20, light(CREAM, 0.6)) + place(pot(mirrored(place(daisy(), turn=14)), WHITE), 4, -112, 0.5)
-            + place(teapot(), 48, -104) + place(cake, -42, -102) + arrange(teacup(), (6, -90), (-80, -98, 0.8), (78, -93, 0.9)))
+    checks = stroke("".join(f"M{x} -135L{x * 1.15} -20" for x in range(-84, 100, 28))
+                    + "M-110-78Q0-52 110-78M-110-56Q0-30 110-56",
+                    "#F29B62", 11, opacity=0.4)
+    cake = (rect(-24, -26, 48, 26, corner=6, **toned("#F5C778", 1.2)) + stroke("M-21-24H21", WHITE, 8)
+            + circle(0, -33, 6, ACCENTS[6]))
+    return (shadow(96) + rod("M0-50V-20M-44 2Q0-40 44 2", dark(WOOD, 0.1), 9) + solid(cloth, CREAM)
+            + clipped(path(cloth), checks) + ellipse(0, -105, 97, 20, light(CREAM, 0.6))
+            + place(pot(mirrored(place(daisy(), turn=14)), WHITE), 4, -112, 0.5) + place(teapot(), 48, -104)
+            + place(cake, -42, -102) + arrange(teacup(), (6, -90), (-80, -98, 0.8), (78, -93, 0.9)))
 
 
 def stool():
-    return shadow(36) + rod("M-18-48L-28 0M18-48L28 0M-23-20H23", WOOD, 6) + rect(-32, -62, 64, 17, corner=8, **toned("#F29B62"))
+    return (shadow(36) + rod("M-18-48L-28 0M18-48L28 0M-23-20H23", WOOD, 6)
+            + rect(-32, -62, 64, 17, corner=8, **toned("#F29B62")))
 
 
 def lantern():
     """A lit storm lantern, 80 tall, standing."""
     return (glow(0, -34, 120, LAMPLIGHT, 0.6) + circle(0, -74, 9, stroke=IRON, stroke_width=3)
-            + path("M-14-56C-26-38-22-18-14-9H14C22-18 26-38 14-56Z", radial("#FFFDEB", LAMPLIGHT), stroke=IRON, stroke_width=2)
+            + path("M-14-56C-26-38-22-18-14-9H14C22-18 26-38 14-56Z", radial("#FFFDEB", LAMPLIGHT), stroke=IRON,
+                   stroke_width=2)
             + path("M0-42Q12-22 0-18Q-12-22 0-42Z", "#FFA63D") + solid("M-18-55Q0-78 18-55ZM-16-10H16L20 0H-20Z", IRON))
 
 
@@ -161,8 +175,10 @@ def paper_lantern(drop=60, colour="#FFB65C"):
 
 
 def hanging_basket(rng, head, drop=120):
-    basket = (arrange(vine(rng, 90, leaf_size=18), (-36, 0), (34, -14)) + place(flowering_bush(rng, head, 78, count=6), 0, -12, 0.62)
-              + solid("M-42 4Q0 14 42 4C38 50-38 50-42 4Z", "#C79A5E") + stroke("M-36 20Q0 30 36 20M-14 11L-10 37M14 11L10 37", "#96703F", 1.8))
+    basket = (arrange(vine(rng, 90, leaf_size=18), (-36, 0), (34, -14))
+              + place(flowering_bush(rng, head, 78, count=6), 0, -12, 0.62)
+              + solid("M-42 4Q0 14 42 4C38 50-38 50-42 4Z", "#C79A5E")
+              + stroke("M-36 20Q0 30 36 20M-14 11L-10 37M14 11L10 37", "#96703F", 1.8))
     return stroke(f"M0 0V{drop - 80}L-38 {drop}M0 {drop - 80}L38 {drop}", IRON, 1.8) + place(basket, 0, drop)
 
 
@@ -189,7 +205,8 @@ def pinwheel(colour):
 
 
 def signpost():
-    board = solid("M-44-15H34L52 0 34 15H-44Z", light(WOOD, 0.25)) + stroke("M-30-3H22M-30 5H4", dark(WOOD), 2.5, 0.6)
+    board = (solid("M-44-15H34L52 0 34 15H-44Z", light(WOOD, 0.25))
+             + stroke("M-30-3H22M-30 5H4", dark(WOOD), 2.5, opacity=0.6))
     return shadow(28) + rod("M0 0V-140", WOOD, 10) + arrange(board, (6, -116, 1, -6), (-6, -78, 0.9, 5, True))
 
 

@@ -1,7 +1,8 @@
 """Skies, weather and light."""
 
-from ..kit import CREAM, WHITE, circle, define, glow, group, linear, mix, path, place, radial, rect
-from .brush import HEIGHT, WIDTH, around, polygon, pool, scatter, stroke, wash
+from ..kit import CREAM, WHITE, circle, glow, group, linear, mix, path, place, radial, rect
+from ..props import around, polygon, stroke
+from .brush import HEIGHT, WIDTH, pool, scatter
 
 RAINBOW = ("#FF9C9C", "#FFCF8A", "#FFF5A0", "#A9EBA6", "#98CDFF", "#C3A8F5")
 
@@ -46,14 +47,14 @@ def motes(rng, box, count=30, colour=CREAM):
 def light_shaft(source, target, width, colour=CREAM, opacity=0.5):
     """A beam that widens to `width` and ends in a pool of light at the target."""
     (top_x, top_y), (x, y) = source, target
-    fade = linear((0, colour, opacity * 0.5), (0.7, colour, opacity * 0.26), (1, colour, 0))
+    fade = linear((0, colour, 0), (0.12, colour, opacity * 0.46), (0.7, colour, opacity * 0.26), (1, colour, 0))
     beams = "".join(path(polygon([(top_x - half * 0.3, top_y), (top_x + half * 0.3, top_y), (x + half, y),
                                   (x - half, y)]), fade) for half in (width * 0.5, width * 0.38, width * 0.2))
     return beams + pool(x, y, width * 0.62, width * 0.17, colour, opacity)
 
 
 def rain(rng, box, count=160):
-    return scatter(rng, lambda: stroke("M0 0V34", WHITE, 2.2, rng.uniform(0.3, 0.7)), count, box, (0.6, 1.3), 2)
+    return scatter(rng, lambda: stroke("M0 0V34", WHITE, 2.2, opacity=rng.uniform(0.3, 0.7)), count, box, (0.6, 1.3), 2)
 
 
 def rainbow(radius, opacity=0.55):
@@ -63,10 +64,5 @@ def rainbow(radius, opacity=0.55):
 
 
 def gust():
-    return (stroke("M-150 10C-80-24-20 26 50 2C100-16 92-62 62-56C40-50 46-24 64-28", WHITE, 4.5, 0.75)
-            + stroke("M-100 32C-40 18 20 50 120 18", WHITE, 3, 0.55))
-
-
-def fade_below(y):
-    """A mask that lets a drawing show only above the height y."""
-    return define("mask", wash((y / HEIGHT * 0.6, WHITE), (y / HEIGHT, WHITE, 0)))
+    return (stroke("M-150 10C-80-24-20 26 50 2C100-16 92-62 62-56C40-50 46-24 64-28", WHITE, 4.5, opacity=0.75)
+            + stroke("M-100 32C-40 18 20 50 120 18", WHITE, 3, opacity=0.55))
