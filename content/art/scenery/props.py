@@ -53,13 +53,6 @@ def bench(*things):
             + solid("M-76-96H76L88-82V-72H-88V-82Z", WOOD) + stroke("M-86-82H86", light(WOOD), 2) + row)
 
 
-def watering_can(colour="#7FB4BE"):
-    return (shadow(46) + rod("M28-52C70-62 66-10 32-14M-18-60C-18-92 20-92 20-60", colour, 5)
-            + rod("M-30-16L-68-58", colour, 8) + place(ellipse(0, 0, 14, 7, **toned(GOLD)), -71, -62, turn=-44)
-            + solid("M-28-60Q0-70 28-60L34-2Q0 8-34-2Z", colour)
-            + stroke("M-30-44Q0-36 30-44M-32-16Q0-8 32-16", light(colour), 2.5))
-
-
 def broom():
     return (rod("M0-60V-250", WOOD, 6) + solid("M-9-76H9Q30-40 34 0Q0 8-34 0Q-30-40-9-76Z", "#E3C070")
             + stroke("M-6-56L-18-2M0-56V0M7-56L18-2", "#B08A42", 1.6) + stroke("M-13-64H13", "#C4553F", 6))
