@@ -54,12 +54,12 @@ def title():
     rng = random.Random(1)
     house = tinted("#F0DCD0", glasshouse.exterior("#FFD98A", "#5F7A78"))
     trees = both_sides(lambda: place(foliage.tree(rng, 520, NIGHT_LEAVES, "#2C3C58"), 20, 740)
-                       + place(foliage.bush(rng, 80, 48, NIGHT_LEAVES), 170, 690))
+                       + place(foliage.bush(rng, 80, 48, NIGHT_LEAVES), 190, 690))
     return (sky.sky("#1B2A5A", "#34508A", "#7F7FB0", "#F2B89A", horizon=640) + sky.stars(rng, (0, 0, WIDTH, 430))
             + foliage.treeline(rng, 650, "#55649A", "#8A84AE", 70)
             + foliage.treeline(rng, 700, "#33557A", "#3F6080", 50) + foliage.land(680, "#27585A", "#122E36", 6)
-            + glow(MIDDLE, 560, 330, LAMPLIGHT, 0.5) + place(house, MIDDLE, 684, 0.8)
-            + pool(MIDDLE, 706, 240, 26, LAMPLIGHT, 0.3) + trees
+            + glow(MIDDLE, 600, 260, LAMPLIGHT, 0.55) + place(house, MIDDLE, 692, 0.48)
+            + pool(MIDDLE, 706, 180, 22, LAMPLIGHT, 0.3) + trees
             + scatter(rng, lambda: foliage.grass(rng, "#255556", 24), 50, (0, 760, WIDTH, 1280)) + _overhang(rng)
             + _night_garden(rng, "#A5B8DC") + both_sides(lambda: sky.motes(rng, (20, 560, 130, 1150), 9, LAMPLIGHT))
             + sky.motes(rng, (100, 1160, 752, 1330), 14, LAMPLIGHT))
