@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/Value.h"
+
+#include <optional>
+#include <string>
+
+/// One save file in the writable folder: a property list of numbers written as text. Entries that nobody asks for
+/// are written back as they were read.
+class SaveFile final {
+public:
+    explicit SaveFile(std::string name) : name_(std::move(name)) {}
+
+    /// Replaces the entries by the file's. False when there is a file that cannot be read; the entries are then empty.
+    bool load();
+    bool save();
+    /// Moves the file to another name and gives its new path. If that fails, `save` leaves the file alone until it
+    /// can be moved.
+    std::optional<std::string> setAside();
+
+    std::string getPath() const;
+    bool isEmpty() const { return entries_.empty(); }
+    /// Null when absent.
+    engine::Value getValue(const std::string& key) const;
+    void setValue(const std::string& key, engine::Value value) { entries_[key] = std::move(value); }
+    /// Nothing when the entry is absent or holds no number.
+    std::optional<int> getNumber(const std::string& key) const;
+    void setNumber(const std::string& key, int number) { setValue(key, std::to_string(number)); }
+    bool contains(const std::string& key) const { return entries_.contains(key); }
+    void erase(const std::string& key) { entries_.erase(key); }
+
+private:
+    std::string name_;
+    engine::ValueMap entries_;
+    bool awaitsSettingAside_ = false;
+};
