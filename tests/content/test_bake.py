@@ -130,7 +130,8 @@ class BakeTest(unittest.TestCase):
     def test_a_font_holds_the_characters_in_use_and_a_missing_glyph_is_reported(self):
         self.bake([fonts.job("ko", {"미": "ko.txt:1"})])
         with TTFont(self.output / "font_ko.otf") as font:
-            self.assertEqual([ord(character) in font.getBestCmap() for character in "미A点리"], [True, True, True, False])
+            held = [character for character in "미A点리" if ord(character) in font.getBestCmap()]
+        self.assertEqual(held, list("미A点"))
         with self.assertRaisesRegex(SourceError, r"^ko\.txt:7: .*U\+1F994"):
             fonts.job("ko", {"\N{HEDGEHOG}": "ko.txt:7"})
 
