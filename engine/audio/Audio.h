@@ -47,6 +47,7 @@ private:
         FinishCallback onFinish{};
     };
 
+    Sound* find(int id);
     void setPaused(int id, bool paused);
 
     AudioDevice& device_;

@@ -14,14 +14,15 @@ public:
     explicit InputDispatcher(const Director& director) : director_(director) {}
 
     void touch(TouchPhase phase, Vec2 location);
-    void cancelTouch() { touch(TouchPhase::Cancelled, touch_.location); }
+    void cancelTouch();
     void releaseKey(Key key);
 
 private:
     using Listeners = std::vector<Handle<InputListener>>;
+    using TouchHandler = std::function<void(const Touch&)> InputHandlers::*;
 
     void begin(Vec2 location);
-    void tell(const Listeners& listeners, std::function<void(const Touch&)> InputHandlers::*handler) const;
+    void tell(const Listeners& listeners, TouchHandler handler) const;
     Listeners collectListeners() const;
 
     const Director& director_;

@@ -42,8 +42,10 @@ public:
 
 private:
     bool accepts(const Touch& touch) const;
-    void setPressed(bool pressed);
+    bool beginTouch(const Touch& touch);
     void finishTouch(const Touch& touch);
+    void letGo();
+    void setPressed(bool pressed);
     void showState();
 
     Handle<SpriteFrame> normal_;

@@ -63,7 +63,7 @@ private:
     std::unique_ptr<FontSource> fonts_;
     std::unique_ptr<FileSystem> fileSystem_;
     std::mt19937 seeds_;
-    double clock_;
+    double clock_ = 0;
     std::vector<std::string> openedUrls_;
     std::vector<MessageBox> messageBoxes_;
 };
