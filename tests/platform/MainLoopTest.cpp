@@ -14,7 +14,7 @@ namespace {
 
 using Notes = std::vector<std::string>;
 
-/// Notes all that reaches it.
+/// Notes all that reaches it, and ends when it is back in the foreground.
 class Witness final : public Application {
 public:
     explicit Witness(Notes& notes) : notes_(notes) {}
@@ -23,7 +23,7 @@ public:
     bool onLaunch() override {
         director().createView("witness");
         auto* scene = make<Scene>();
-        scene->listen({.began = [this](const Touch& touch) { return note("began", touch); },
+        scene->addInputListener({.began = [this](const Touch& touch) { return note("began", touch); },
                        .moved = [this](const Touch& touch) { note("moved", touch); },
                        .ended = [this](const Touch& touch) { note("ended", touch); },
                        .cancelled = [this](const Touch& touch) { note("cancelled", touch); },
@@ -36,8 +36,8 @@ public:
         notes_.push_back("background");
     }
     void onEnterForeground() override {
-        director().startAnimation();
         notes_.push_back("foreground");
+        director().end();
     }
 
 private:
@@ -107,10 +107,8 @@ TEST_F(MainLoopTest, TheDevelopmentHostsAnswersArriveInOrderWhileTheWindowIsAway
     SDL_Window* window = findWindow();
     setHostCallback("VrkCallC", [&](const Value& arguments) {
         notes.push_back("code " + arguments.at(0).asString());
-        if (arguments.at(0).asInt() == LAST_CODE) {
+        if (arguments.at(0).asInt() == LAST_CODE)
             SDL_ShowWindow(window);
-            scheduler().once(0.01, [] { director().end(); });
-        }
     });
     SDL_HideWindow(window);
     DevelopmentHost activity(std::chrono::milliseconds(20));
