@@ -18,12 +18,12 @@ Rect pixelCentersOf(const Rect& area) {
     return {area.x + HALF_PIXEL, area.y + HALF_PIXEL, area.width - 2 * HALF_PIXEL, area.height - 2 * HALF_PIXEL};
 }
 
-Rect normalisedTexels(const Quad& quad) {
-    if (quad.texture == nullptr)
+/// Never outside the texture, not even by a rounding error: a renderer may refuse the whole batch for that.
+Vec2 toUv(const Texture* texture, Vec2 texel) {
+    if (texture == nullptr)
         return {};
-    const Size size = quad.texture->getSize();
-    return {quad.texels.x / size.width, quad.texels.y / size.height, quad.texels.width / size.width,
-            quad.texels.height / size.height};
+    const Size size = texture->getSize();
+    return {std::clamp(texel.x / size.width, 0.0F, 1.0F), std::clamp(texel.y / size.height, 0.0F, 1.0F)};
 }
 
 }
@@ -49,11 +49,12 @@ void DrawList::add(const Transform& toPixels, const Quad& quad) {
     extendBatch(quad.texture, hides ? Blend::Replace : quad.blend);
 
     const Rect& area = quad.area;
-    const Rect uv = normalisedTexels(quad);
-    vertices_.push_back({toPixels.apply({area.x, area.maxY()}), quad.color, {uv.x, uv.y}});
-    vertices_.push_back({toPixels.apply({area.maxX(), area.maxY()}), quad.color, {uv.maxX(), uv.y}});
-    vertices_.push_back({toPixels.apply({area.maxX(), area.y}), quad.color, {uv.maxX(), uv.maxY()}});
-    vertices_.push_back({toPixels.apply({area.x, area.y}), quad.color, {uv.x, uv.maxY()}});
+    const Vec2 from = toUv(quad.texture, quad.texels.origin());
+    const Vec2 to = toUv(quad.texture, {quad.texels.maxX(), quad.texels.maxY()});
+    vertices_.push_back({toPixels.apply({area.x, area.maxY()}), quad.color, from});
+    vertices_.push_back({toPixels.apply({area.maxX(), area.maxY()}), quad.color, {to.x, from.y}});
+    vertices_.push_back({toPixels.apply({area.maxX(), area.y}), quad.color, to});
+    vertices_.push_back({toPixels.apply({area.x, area.y}), quad.color, {from.x, to.y}});
 }
 
 void DrawList::extendBatch(const Texture* texture, Blend blend) {

@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include "engine/base/Log.h"
+
 #include <utility>
 
 namespace engine {
@@ -29,6 +31,7 @@ void Director::switchScene(Change& change) {
     const std::size_t dropped = change.kind == Kind::Push ? 0 : change.kind == Kind::Replace ? 1 : 2;
     stack_.resize(stack_.size() - std::min(dropped, stack_.size()));
     stack_.push_back(change.fade.scene);
+    logDebug("Running scene %zu of the stack", stack_.size());
     change.fade.scene->onEnter();
 }
 

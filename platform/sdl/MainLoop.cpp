@@ -26,10 +26,8 @@ void MainLoop::run() {
             sleepUntilWoken();
         }
     }
-    if (!engine_.hasEnded()) {
-        cancelFinger();
+    if (!engine_.hasEnded())
         engine_.enterBackground();
-    }
 }
 
 bool MainLoop::isRunning() const {
