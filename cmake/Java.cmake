@@ -14,8 +14,8 @@ function(add_activity_jar name)
     foreach(template IN LISTS jar_UNPARSED_ARGUMENTS)
         cmake_path(GET template STEM LAST_ONLY source)
         configure_file(${template} ${source} @ONLY)
-        list(APPEND sources ${CMAKE_CURRENT_BINARY_DIR}/${source})
+        list(APPEND java_sources ${CMAKE_CURRENT_BINARY_DIR}/${source})
     endforeach()
-    add_jar(${name} ${sources} INCLUDE_JARS ${jar_INCLUDE_JARS}
+    add_jar(${name} ${java_sources} INCLUDE_JARS ${jar_INCLUDE_JARS}
         ENTRY_POINT ${VELLOMIRIA_JAVA_PACKAGE}.${name} OUTPUT_DIR ${PROJECT_BINARY_DIR})
 endfunction()
