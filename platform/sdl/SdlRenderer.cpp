@@ -57,14 +57,6 @@ SDL_Rect toWholePixels(const Rect& rect) {
     return {round(rect.x), round(rect.y), round(rect.maxX()) - round(rect.x), round(rect.maxY()) - round(rect.y)};
 }
 
-/// Blending over transparency leaves each channel multiplied by the opacity.
-void divideByOpacity(Color4B& pixel) {
-    if (pixel.a == 0)
-        return;
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-        *channel = static_cast<std::uint8_t>(std::min<int>(OPAQUE, (*channel * OPAQUE + pixel.a / 2) / pixel.a));
-}
-
 }
 
 Handle<Texture> SdlRenderer::createTexture(const Image& image) {
@@ -90,7 +82,6 @@ Image SdlRenderer::drawToImage(const DrawList& list, int width, int height) {
     draw(list, Color4B{});
     SDL_RenderReadPixels(renderer_, nullptr, IMAGE_FORMAT, image.pixels.data(), pitchOf(image));
     SDL_SetRenderTarget(renderer_, nullptr);
-    std::ranges::for_each(image.pixels, divideByOpacity);
     return image;
 }
 

@@ -24,10 +24,10 @@ public:
         director().createView("witness");
         auto* scene = make<Scene>();
         scene->addInputListener({.began = [this](const Touch& touch) { return note("began", touch); },
-                       .moved = [this](const Touch& touch) { note("moved", touch); },
-                       .ended = [this](const Touch& touch) { note("ended", touch); },
-                       .cancelled = [this](const Touch& touch) { note("cancelled", touch); },
-                       .keyReleased = [this](Key) { notes_.push_back("back"); }});
+                                 .moved = [this](const Touch& touch) { note("moved", touch); },
+                                 .ended = [this](const Touch& touch) { note("ended", touch); },
+                                 .cancelled = [this](const Touch& touch) { note("cancelled", touch); },
+                                 .keyReleased = [this](Key) { notes_.push_back("back"); }});
         director().runScene(scene);
         return true;
     }
