@@ -41,6 +41,11 @@ Vec2 directionOf(float degrees) {
     return {std::cos(toRadians(degrees)), std::sin(toRadians(degrees))};
 }
 
+Varying sliceOf(Varying whole, int index, int count) {
+    const float variance = whole.variance / static_cast<float>(count);
+    return {whole.mean - whole.variance + variance * static_cast<float>(2 * index + 1), variance};
+}
+
 /// Where a frame's stored pixels lie about the centre of its whole picture.
 Rect getCentredArea(const SpriteFrame& frame) {
     const Vec2 centre = frame.size.center();
@@ -106,13 +111,14 @@ void ParticleSystem::emitFor(float seconds) {
     emit(static_cast<int>(due));
 }
 
+/// Particles that leave together share the fan of angles out among them, so that a small burst does not clump.
 void ParticleSystem::emit(int count) {
-    for (; count > 0 && particles_.size() < description_.getCapacity(); --count)
-        particles_.push_back(makeParticle());
+    for (int index = 0; index < count && particles_.size() < description_.getCapacity(); ++index)
+        particles_.push_back(makeParticle(sliceOf(description_.angle, index, count)));
 }
 
-ParticleSystem::Particle ParticleSystem::makeParticle() {
-    const Vec2 direction = directionOf(pick(description_.angle));
+ParticleSystem::Particle ParticleSystem::makeParticle(Varying angle) {
+    const Vec2 direction = directionOf(pick(angle));
     return {.position = {pick(description_.sourceX), pick(description_.sourceY)},
             .velocity = direction * pick(description_.speed),
             // Tilted by up to a second's spin: particles that whirl start anyhow, and calm ones nearly upright.

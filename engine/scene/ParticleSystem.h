@@ -45,7 +45,7 @@ private:
     void moveParticles(float seconds);
     void emitFor(float seconds);
     void emit(int count);
-    Particle makeParticle();
+    Particle makeParticle(Varying angle);
     float pick(Varying value);
     Transform getPlacement(const Particle& particle) const;
     std::uint8_t getOpacityOf(const Particle& particle) const;
