@@ -35,7 +35,6 @@ def plan(texture_key):
     drawn = pictures.collect(art.all_pictures(), CONTENT / "art")
     sounds = audio.jobs(CONTENT / "audio")
     available = {drawing.name for drawing in drawn} | {sound.name for sound in sounds}
-    if os.environ.get("VELLOMIRIA_UNFINISHED"): available = type("All", (set,), {"__contains__": lambda *_: True})()
     texts = tables.bake_tables(CONTENT, available)
     return [
         *sounds,

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/Creatable.h"
+#include "rewards/VrkOfferLayer.h"
+
+/// The item popup's video offer. Accepting it starts that offer's cooldown.
+class VrkADVideoLayer final : public VrkOfferLayer, public Creatable<VrkADVideoLayer> {
+private:
+    void playVideo() override;
+};

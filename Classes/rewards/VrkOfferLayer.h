@@ -1,0 +1,16 @@
+#pragma once
+
+#include "rewards/VrkLayer.h"
+
+/// The offer of gems for a video. Either of its buttons closes it.
+class VrkOfferLayer : public VrkLayer {
+public:
+    bool init() override;
+
+protected:
+    virtual void playVideo() = 0;
+
+private:
+    void initbtn();
+    void initLable();
+};

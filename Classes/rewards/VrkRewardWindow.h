@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/Creatable.h"
+#include "rewards/VrkLayer.h"
+
+/// The thanks for a watched video, whose button takes the reward. It waits on its screen, hidden, between rewards.
+class VrkRewardWindow final : public VrkLayer, public Creatable<VrkRewardWindow> {
+public:
+    bool init() override;
+
+    void OpenWindow();
+    void CloseWindow();
+
+private:
+    void initbtn();
+    void initLable();
+};
