@@ -15,9 +15,7 @@ struct Image {
     bool opaque = false;
     std::vector<Color4B> pixels;
 
-    static Image filled(int width, int height, Color4B color = {}) {
-        return {width, height, false, std::vector<Color4B>(static_cast<std::size_t>(width) * height, color)};
-    }
+    static Image filled(int width, int height, Color4B color = {});
 
     Color4B& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Color4B& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

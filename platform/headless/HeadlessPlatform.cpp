@@ -1,8 +1,8 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include "engine/time/Job.h"
+#include "platform/png/Png.h"
 #include "platform/posix/PosixFileSystem.h"
-#include "platform/sdl/SdlImages.h"
 #include "platform/sdl/SystemFonts.h"
 
 namespace engine {

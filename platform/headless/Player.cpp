@@ -3,7 +3,7 @@
 #include "engine/Services.h"
 #include "engine/scene/Director.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/SdlImages.h"
+#include "platform/png/Png.h"
 
 namespace engine {
 

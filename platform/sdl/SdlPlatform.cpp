@@ -1,9 +1,9 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include "engine/base/Log.h"
+#include "platform/png/Png.h"
 #include "platform/sdl/Browser.h"
 #include "platform/sdl/MixerAudio.h"
-#include "platform/sdl/SdlImages.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SystemFonts.h"
 

@@ -1,6 +1,6 @@
 #include "engine/text/BitmapLabel.h"
 
-#include "platform/sdl/SdlImages.h"
+#include "platform/png/Png.h"
 #include "support/DeviceTest.h"
 
 using namespace engine;

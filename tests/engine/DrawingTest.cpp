@@ -3,7 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Snapshot.h"
 #include "engine/scene/Sprite.h"
-#include "platform/sdl/SdlImages.h"
+#include "platform/png/Png.h"
 #include "support/DeviceTest.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
-#include "platform/sdl/SdlImages.h"
+#include "platform/png/Png.h"
 
 #include <cstdlib>
 #include <fstream>

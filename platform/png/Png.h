@@ -1,6 +1,6 @@
 #pragma once
 
-// Picture files, through SDL_image. Neither function needs a window.
+// PNG files, through libpng, which reports a damaged file by its result and prints nothing.
 
 #include "engine/graphics/Image.h"
 
