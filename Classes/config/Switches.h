@@ -64,6 +64,8 @@ inline int FIRST_INFO_CHARA_IN_OUT = 1;
 inline int FIRST_AD_CHARA_IN_OUT = 1;
 inline bool AD_CHARA_MAIN_ENABLED = true;
 inline bool AD_CHARA_ANIME_HIDE_EACH = true;
+/// The answer that the visitors get when they ask whether a video is ready.
+inline bool VISITOR_VIDEO_READY = false;
 inline int WEIBO_ZHS_ENABLED = 1;
 
 // Aids to development.
