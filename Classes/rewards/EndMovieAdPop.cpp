@@ -3,6 +3,6 @@
 #include "core/ParamLoader.h"
 
 bool EndMovieAdPop::init() {
-    initNotice(text(Text::VideoThanks) + "\n\n" + text(Text::VideoReward));
+    initNotice(withVideoThanks(text(Text::VideoReward)));
     return true;
 }

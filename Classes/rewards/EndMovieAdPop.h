@@ -3,7 +3,7 @@
 #include "framework/Creatable.h"
 #include "rewards/NoticePop.h"
 
-/// Tells the player that a video has brought gems.
+/// Tells the player of the items that a video has earned.
 class EndMovieAdPop final : public NoticePop, public Creatable<EndMovieAdPop> {
 public:
     bool init() override;

@@ -3,29 +3,38 @@
 #include "core/AudioEngineYH.h"
 #include "core/ParamLoader.h"
 #include "framework/QXUI.h"
+#include "framework/QXUtil.h"
+
+using namespace engine;
 
 namespace {
+
 constexpr int TAG_CLOSE = 0;
-constexpr int TAG_MESSAGE = 1;
 constexpr int Z_MESSAGE = 10;
 constexpr int Z_CLOSE = 30;
 constexpr float MESSAGE_Y = 530;
-constexpr float MESSAGE_FONT_SIZE = 30;
-constexpr float CLOSE_BUTTON_DELAY = 0.5F;
+constexpr LabelStyle MESSAGE_STYLE{.size = 30};
+constexpr float CLOSE_DELAY = 0.5F;
+constexpr int SOUND_STAGE = 1;
+
 }
 
 void NoticePop::initNotice(const std::string& message) {
     initModal(FRAME_MEDIUM);
     addCloseButton(Z_CLOSE, TAG_CLOSE)->setVisible(false);
-    addToFrame(QXUI::createLabel(message, {frameCenterX(), MESSAGE_Y}, {.size = MESSAGE_FONT_SIZE}), Z_MESSAGE,
-               TAG_MESSAGE);
+    addToFrame(QXUI::createLabel(message, {frameCenterX(), MESSAGE_Y}, MESSAGE_STYLE), Z_MESSAGE);
+}
+
+std::string NoticePop::withVideoThanks(const std::string& reward) {
+    return text(Text::VideoThanks) + "\n\n" + reward;
 }
 
 void NoticePop::endShowPopup() {
-    showCloseButtonAction(CLOSE_BUTTON_DELAY, false, TAG_CLOSE);
+    showCloseButtonAction(CLOSE_DELAY, false, TAG_CLOSE);
     playSE();
 }
 
 void NoticePop::playSE() {
-    gam()->seEsaLarge(ParamLoader::getStageMain(CharaType::A, StageMain::SpecialFoodSound, 1) + ".mp3");
+    const std::string sound = ParamLoader::getStageMain(CharaType::A, StageMain::SpecialFoodSound, SOUND_STAGE);
+    gam()->seEsaLarge(QXUtil::soundFile(sound));
 }

@@ -2,13 +2,18 @@
 
 #include "framework/QXBasePopup.h"
 
-/// Good news in a popup: a message, a fanfare, and a close button that flies in a moment later.
+#include <string>
+
+/// The base of the popups that announce a reward: a message, a happy sound, and a close button that flies in.
 class NoticePop : public QXBasePopup {
 public:
     void endShowPopup() override;
 
 protected:
+    /// Builds the whole popup.
     void initNotice(const std::string& message);
+    /// Two paragraphs: thanks for watching a video, then what it has brought.
+    static std::string withVideoThanks(const std::string& reward);
 
 private:
     static void playSE();
