@@ -14,6 +14,7 @@ constexpr int STAGE_ALL_B = STAGE_NORMAL_B + STAGE_EX_B;
 constexpr int MAX_ENDING = 3;
 
 // Stocks.
+constexpr int MAX_FOOD_NORMAL = 9999;
 constexpr int MAX_FOOD_SPECIAL = 3;
 constexpr int MAX_PICKUPS = 20;
 constexpr int MAX_VOLUME_LEVEL = 2;

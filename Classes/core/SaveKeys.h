@@ -61,12 +61,12 @@ constexpr Key VOLUME_VOICE{.file = File::Game, .name = "VolumeVoice", .initial =
 constexpr Key NOTIFICATIONS{File::Game, "NotifEnabled", 1};
 
 /// The entries that both heroines share, and those that each has.
-constexpr std::array SHARED_KEYS{DB_VERSION,        INIT_PLAY,       SHOW_ATTENTION,     SHOW_SERIF_ATTENTION,
-                                 ENDINGS,           REVIEW_STATUS,   EVOLUTION_COUNT,    FOOD_NORMAL,
-                                 PICKUPS,           ITEMS,           MOVIE_AD_01,        MOVIE_AD_02_TIME,
-                                 MOVIE_AD_03,       INFO_LONG_MAIN,  INFO_LONG_OUT,      AD_CHARA_LONG_MAIN,
-                                 AD_CHARA_LONG_OUT, NEW_REAL_MEMORY, NEW_OPENING_MEMORY, LANGUAGE,
-                                 VOLUME_BGM,        VOLUME_SE,       VOLUME_VOICE,       NOTIFICATIONS};
-constexpr std::array HEROINE_KEYS{STAGE, FOOD_SPECIAL, EXPERIENCE, NEW_LIST, NEW_ESA_LIST, NEW_MEMORY};
+inline constexpr std::array SHARED_KEYS{DB_VERSION,        INIT_PLAY,       SHOW_ATTENTION,     SHOW_SERIF_ATTENTION,
+                                        ENDINGS,           REVIEW_STATUS,   EVOLUTION_COUNT,    FOOD_NORMAL,
+                                        PICKUPS,           ITEMS,           MOVIE_AD_01,        MOVIE_AD_02_TIME,
+                                        MOVIE_AD_03,       INFO_LONG_MAIN,  INFO_LONG_OUT,      AD_CHARA_LONG_MAIN,
+                                        AD_CHARA_LONG_OUT, NEW_REAL_MEMORY, NEW_OPENING_MEMORY, LANGUAGE,
+                                        VOLUME_BGM,        VOLUME_SE,       VOLUME_VOICE,       NOTIFICATIONS};
+inline constexpr std::array HEROINE_KEYS{STAGE, FOOD_SPECIAL, EXPERIENCE, NEW_LIST, NEW_ESA_LIST, NEW_MEMORY};
 
 }
