@@ -12,8 +12,7 @@ struct InfoSpeech {
     static constexpr float WIDE_TEXT = 350;
     static constexpr float NARROW_TEXT = 340;
 
-    /// The info character's type: a heroine's number, or that of the outing.
-    int type = static_cast<int>(CharaType::A);
+    CharaType chara = CharaType::A;
     /// Which of his looks, from 1.
     int look = 1;
     std::string text{};
