@@ -4,6 +4,11 @@
 
 enum class CharaType { A = 1, B = 2 };
 
+/// As it appears in the names of her files.
+constexpr const char* letterOf(CharaType chara) {
+    return chara == CharaType::A ? "A" : "B";
+}
+
 enum class SubLayerType { Outing = 0, BonusStage = 1 };
 
 enum class LOCALIZE_LANG {

@@ -1,0 +1,26 @@
+#include "story/ListChara.h"
+
+#include "config/Layout.h"
+#include "core/ParamLoader.h"
+#include "engine/scene/Sprite.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+void ListChara::setChara(int stage, CharaType chara, Vec2 position, bool food) {
+    const bool walks = ParamLoader::getStageMainNumber(chara, StageMain::Walks, stage) != 0;
+    if (walks && !food)
+        showLoop(ParamLoader::getStageMain(chara, StageMain::Walker, stage), position);
+    else
+        showStill(ParamLoader::getStageMain(chara, StageMain::Food, stage) + "3.png", position);
+    setCharaScale(SCALE_CHARA_LIST_POUP);
+}
+
+void ListChara::setCharaOpacity(float opacity) {
+    sprite()->setOpacity(static_cast<std::uint8_t>(std::clamp<float>(opacity, 0, OPAQUE)));
+}
+
+void ListChara::startCharaFadeIn(float seconds) {
+    sprite()->runAction(act::fadeIn(seconds));
+}
