@@ -23,7 +23,8 @@ private:
     void initPageView();
     void initPages();
     void initButtons();
-    void setBtnVisible(bool visible);
+    void showButtons();
+    void hideButtons();
     void turnPage(int step);
     void pageviewCallBackEnd();
     void close();

@@ -5,6 +5,8 @@
 #include "framework/Creatable.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class AudioEngineYH;
 class GameDM;
@@ -39,8 +41,8 @@ private:
     void loadDB();
     void comvertDB();
     void initAudio();
-    static int InitLoadTexture();
-    static void loadTexture(int index);
+    int InitLoadTexture();
+    void loadTexture(int index) const;
     void initTransScenes();
     void initRandom();
     void delayTitle();
@@ -50,6 +52,7 @@ private:
     engine::Handle<TransScenes> gts_;
     engine::Handle<AudioEngineYH> gam_;
     engine::Handle<QXRandom> grd_;
+    std::vector<std::string> atlases_;
     std::optional<Language> launchLanguage_;
     bool standup_ = false;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "config/Text.h"
 #include "framework/Creatable.h"
 #include "framework/QXBasePopup.h"
+
+struct LabelStyle;
 
 /// The update news: two texts and three banners.
 class UpdateInfoPopup final : public QXBasePopup, public Creatable<UpdateInfoPopup> {
@@ -10,5 +13,5 @@ public:
 
 private:
     void addBanners();
-    void addTexts();
+    void addText(Text line, float y, const LabelStyle& style, int tag);
 };

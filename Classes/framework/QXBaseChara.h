@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-class Sprite;
-}
 
 /// The base of animated characters: sprites with a looping animation each, addressed by the index that `setChara`
 /// gives.

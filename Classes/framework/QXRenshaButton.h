@@ -33,7 +33,6 @@ private:
     void tapButton();
 
     bool enabled_ = false;
-    bool pressed_ = false;
     Listener listener_;
     engine::Sprite* sprite_ = nullptr;
 };

@@ -37,6 +37,7 @@ public:
 
 private:
     long long getElapsed() const;
+    int getSecondsLeft(long long elapsed) const { return period_ - static_cast<int>(elapsed % period_); }
 
     int startSecond_ = 0;
     int period_ = 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/Audio.h"
+
 #include <functional>
 #include <string>
 
@@ -23,5 +25,5 @@ public:
 private:
     Kind kind_;
     FileNamer getVoiceFile_;
-    int playing_ = -1;
+    int playing_ = engine::Audio::NO_SOUND;
 };

@@ -1,0 +1,168 @@
+#include "core/GameDM.h"
+
+#include "config/Switches.h"
+#include "engine/base/Log.h"
+#include "framework/QXUtil.h"
+
+using namespace engine;
+
+namespace {
+constexpr int DEBUG_ITEM_COUNT = 999;
+constexpr int BITS_PER_WORD = std::numeric_limits<unsigned>::digits;
+
+struct Addition {
+    int version;
+    save::Key key;
+};
+/// The entries that each version of the format brought.
+constexpr std::array<Addition, 7> ADDITIONS{{
+    {2, save::LANGUAGE},
+    {3, save::AD_CHARA_LONG_MAIN},
+    {3, save::AD_CHARA_LONG_OUT},
+    {4, save::VOLUME_BGM},
+    {4, save::VOLUME_SE},
+    {4, save::VOLUME_VOICE},
+    {4, save::NOTIFICATIONS},
+}};
+
+std::string nameOf(const save::Key& key) {
+    return key.heroine ? key.name + std::to_string(static_cast<int>(*key.heroine)) : key.name;
+}
+
+int maskOf(int bit) {
+    return bit >= 0 && bit < BITS_PER_WORD ? static_cast<int>(1U << bit) : 0;
+}
+
+void keepUnreadable(SaveFile& file) {
+    if (const std::optional<std::string> kept = file.setAside())
+        logError("The save file %s cannot be read. It is kept as %s.", file.getPath().c_str(), kept->c_str());
+    else
+        logError("The save file %s can be neither read nor moved. It is not saved over.", file.getPath().c_str());
+}
+}
+
+bool GameDM::init() {
+    const bool hasProgress = loadMainData();
+    if (hasProgress) {
+        loadGameData();
+        upgrade();
+    }
+    if (!hasProgress || DEBUG_DB_FORCE_INIT)
+        setInitDataAll();
+    if (DEBUG_DB_SET_PARAM)
+        setItemBonusStage(DEBUG_ITEM_COUNT);
+    return true;
+}
+
+bool GameDM::loadMainData() {
+    if (!main_.load()) {
+        // The defaults will replace the game file too. It goes first: alone, it would be taken for a leftover.
+        game_.setAside();
+        keepUnreadable(main_);
+    }
+    return !main_.isEmpty();
+}
+
+void GameDM::loadGameData() {
+    if (!game_.load())
+        keepUnreadable(game_);
+    if (game_.isEmpty())
+        setInitGameData();
+}
+
+void GameDM::loadDataAll() {
+    loadMainData();
+    loadGameData();
+}
+
+void GameDM::upgrade() {
+    const int version = getDBVersion();
+    logDebug("DBバージョン:[%d]", version);
+    if (version >= save::VERSION)
+        return;
+    for (const Addition& addition : ADDITIONS)
+        if (version < addition.version)
+            reset(addition.key);
+    setDBVersion(save::VERSION);
+    saveDataAll();
+}
+
+bool GameDM::saveDataAll() {
+    const bool mainWritten = saveMainDataForce();
+    return saveGameDataForce() && mainWritten;
+}
+
+void GameDM::setInitDataAll() {
+    setInitMainData();
+    setInitGameData();
+    saveDataAll();
+}
+
+void GameDM::resetFile(save::File file) {
+    const auto resetIfInFile = [&](const save::Key& key) {
+        if (key.file == file)
+            reset(key);
+    };
+    std::ranges::for_each(save::SHARED_KEYS, resetIfInFile);
+    for (const save::Key& key : save::HEROINE_KEYS) {
+        resetIfInFile(key.of(CharaType::A));
+        resetIfInFile(key.of(CharaType::B));
+    }
+}
+
+int GameDM::get(const save::Key& key) const {
+    const SaveFile& file = fileOf(key);
+    const std::string name = nameOf(key);
+    return file.contains(name) ? std::clamp(file.getNumber(name).value_or(0), key.min, key.max) : key.initial;
+}
+
+void GameDM::set(const save::Key& key, int value) {
+    fileOf(key).setNumber(nameOf(key), std::clamp(value, key.min, key.max));
+}
+
+void GameDM::add(const save::Key& key, int amount) {
+    set(key, QXUtil::saturate(static_cast<long long>(get(key)) + amount));
+}
+
+void GameDM::erase(const save::Key& key) {
+    fileOf(key).erase(nameOf(key));
+}
+
+Language GameDM::getLanguage() const {
+    const int number = get(save::LANGUAGE);
+    logDebug("DBの言語設定取得:[%d]", number);
+    return static_cast<Language>(number);
+}
+
+void GameDM::setLanguage(Language language) {
+    logDebug("DBの言語設定変更:[%d]", static_cast<int>(language));
+    set(save::LANGUAGE, static_cast<int>(language));
+}
+
+int GameDM::countClearedEndings(CharaType chara) const {
+    int count = 0;
+    for (int ending = 0; ending < MAX_ENDING; ++ending)
+        count += isCharaComplete(chara, ending);
+    return count;
+}
+
+int GameDM::getCmpPer() const {
+    const int stage = getCharaStageNow(CharaType::A);
+    int extraStagesSeen = 0;
+    for (int ending = 0; ending < STAGE_EX_A; ++ending)
+        extraStagesSeen += isCharaComplete(CharaType::A, ending) || stage == STAGE_NORMAL_A + ending + 1;
+    const int stagesSeen = extraStagesSeen > 0 ? STAGE_NORMAL_A + extraStagesSeen : stage;
+    return stagesSeen * 100 / (STAGE_ALL_A + STAGE_ALL_B);
+}
+
+bool GameDM::checkBitFlag(int word, int bit) {
+    return (word & maskOf(bit)) != 0;
+}
+
+int GameDM::setBitFlag(int word, int bit, bool on) {
+    return on ? word | maskOf(bit) : word & ~maskOf(bit);
+}
+
+int GameDM::bitOf(CharaType chara, int ending) {
+    return indexOf(chara) * MAX_ENDING + ending;
+}

@@ -1,0 +1,140 @@
+#include "core/OldGameDM.h"
+
+#include "core/GameDM.h"
+#include "engine/base/Log.h"
+#include "framework/QXUtil.h"
+
+using namespace engine;
+
+namespace {
+constexpr int LAST_OLD_VERSION = 3;
+constexpr int CONVERTED = 99;
+constexpr std::array HEROINES{CharaType::A, CharaType::B};
+
+// Until the old files bear their mark, each current file notes that it has had its copy. The note is written in one
+// step with the values, so that whichever write fails, they are neither lost nor copied over later progress.
+constexpr save::Key MAIN_COPIED{save::File::Main, "OldDataCopied"};
+constexpr save::Key GAME_COPIED{save::File::Game, "OldDataCopied"};
+
+void dropNotes() {
+    gdm()->erase(MAIN_COPIED);
+    gdm()->erase(GAME_COPIED);
+}
+
+void copy(OldGameDM::Number value, const save::Key& key) {
+    if (value)
+        gdm()->set(key, *value);
+}
+}
+
+bool OldGameDM::init() {
+    if (!loadMainData())
+        return true;
+    if (getDBVersion() == CONVERTED)
+        dropNotes();
+    else
+        DataConvert();
+    return true;
+}
+
+void OldGameDM::DataConvert() {
+    loadDataAll();
+    if (!gdm()->get(MAIN_COPIED))
+        copyMainData();
+    if (!gdm()->get(GAME_COPIED))
+        copyGameData();
+    gdm()->set(MAIN_COPIED, true);
+    gdm()->set(GAME_COPIED, true);
+    if (gdm()->saveDataAll() && markAsConverted())
+        dropNotes();
+}
+
+void OldGameDM::copyMainData() const {
+    using enum GameDM::InitPlay;
+    if (getInitPlay(CharaType::A) > 0)
+        for (const GameDM::InitPlay flag : {FirstStory, FirstStoryOfB, Outing})
+            gdm()->setInitPlay(flag, true);
+    for (const CharaType chara : HEROINES) {
+        gdm()->setShowAttention(chara, true);
+        gdm()->setShowSerifAttention(chara, true);
+        copy(getCharaStageNow(chara), save::STAGE.of(chara));
+        copyEndings(chara);
+    }
+    copy(getAppReviewStatus(), save::REVIEW_STATUS);
+    copy(getEvolutionCount(), save::EVOLUTION_COUNT);
+}
+
+void OldGameDM::copyEndings(CharaType chara) const {
+    const Value endings = getCharaComplete(chara);
+    for (int ending = 0; ending < GameDM::getMaxExStage(chara); ++ending)
+        if (const Number cleared = QXUtil::parseInt(endings.at(ending).asString()))
+            gdm()->setCharaComplete(chara, ending, *cleared > 0);
+}
+
+void OldGameDM::copyGameData() const {
+    copy(getFoodNormal(), save::FOOD_NORMAL);
+    copy(getExistFoodNormal(), save::PICKUPS);
+    copy(getItemBonusStage(), save::ITEMS);
+    for (const CharaType chara : HEROINES) {
+        copy(getFoodSpecial(chara), save::FOOD_SPECIAL.of(chara));
+        copy(getExp(chara), save::EXPERIENCE.of(chara));
+    }
+}
+
+bool OldGameDM::markAsConverted() {
+    setDBVersion(CONVERTED);
+    return saveMainData();
+}
+
+bool OldGameDM::loadMainData() {
+    main_.load();
+    return !main_.isEmpty();
+}
+
+void OldGameDM::loadDataAll() {
+    loadMainData();
+    loadGameData();
+}
+
+void OldGameDM::saveDataAll() {
+    saveMainData();
+    saveGameData();
+}
+
+void OldGameDM::setInitMainData() {
+    setDBVersion(LAST_OLD_VERSION);
+    main_.setNumber("BootCount", 0);
+    setAppReviewStatus(WQ_SERVER_STATUS_NG);
+    setEvolutionCount(0);
+    for (const CharaType chara : HEROINES) {
+        setInitPlay(chara, false);
+        main_.setNumber(keyOf("ShowAttention", chara), 0);
+        main_.setNumber(keyOf("ShowSerifAttention", chara), 0);
+        setCharaStageNow(chara, 1);
+        setCharaComplete(chara, ValueVector(MAX_ENDING, "0"));
+    }
+}
+
+void OldGameDM::setInitGameData() {
+    setFoodNormal(0);
+    setExistFoodNormal(MAX_PICKUPS);
+    setItemBonusStage(INIT_ITEM_BONUSSTAGE);
+    for (const CharaType chara : HEROINES) {
+        setFoodSpecial(chara, MAX_FOOD_SPECIAL);
+        setExp(chara, 0);
+    }
+}
+
+void OldGameDM::setInitDataAll() {
+    setInitMainData();
+    setInitGameData();
+    saveDataAll();
+}
+
+void OldGameDM::setCharaComplete(CharaType chara, ValueVector endings) {
+    main_.setValue(keyOf("CharaComplete", chara), std::move(endings));
+}
+
+std::string OldGameDM::keyOf(const char* name, CharaType chara) {
+    return format("%s%02d", name, static_cast<int>(chara));
+}

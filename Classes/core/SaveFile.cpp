@@ -1,0 +1,42 @@
+#include "core/SaveFile.h"
+
+#include "engine/Services.h"
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "framework/QXUtil.h"
+
+using namespace engine;
+
+bool SaveFile::load() {
+    std::optional<ValueMap> stored = files().exists(getPath()) ? files().readPropertyList(getPath()) : ValueMap{};
+    entries_ = stored.value_or(ValueMap{});
+    return stored.has_value();
+}
+
+bool SaveFile::save() {
+    if (awaitsSettingAside_)
+        setAside();
+    const bool written = !awaitsSettingAside_ && files().writePropertyList(getPath(), entries_);
+    logDebug("Data Save:[%s]:%s", written ? "Success" : "Faild!!", getPath().c_str());
+    return written;
+}
+
+std::optional<std::string> SaveFile::setAside() {
+    const bool exists = files().exists(getPath());
+    std::optional<std::string> kept = exists ? files().setAside(getPath()) : std::nullopt;
+    awaitsSettingAside_ = exists && !kept;
+    return kept;
+}
+
+std::string SaveFile::getPath() const {
+    return files().getWritablePath() + name_;
+}
+
+Value SaveFile::getValue(const std::string& key) const {
+    const auto found = entries_.find(key);
+    return found == entries_.end() ? Value() : found->second;
+}
+
+std::optional<int> SaveFile::getNumber(const std::string& key) const {
+    return QXUtil::parseInt(getValue(key).asString());
+}
