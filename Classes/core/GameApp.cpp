@@ -45,6 +45,8 @@ ContextAttributes GameApp::getContextAttributes() const {
 }
 
 bool GameApp::onLaunch() {
+    Vrkmanager::getInstance()->initJni();
+
     View* view = director().getView() ? director().getView() : director().createView(VIEW_NAME);
     if (!view)
         return false;

@@ -25,10 +25,6 @@ constexpr std::array<Addition, 7> ADDITIONS{{
     {4, save::NOTIFICATIONS},
 }};
 
-std::string nameOf(const save::Key& key) {
-    return key.heroine ? key.name + std::to_string(static_cast<int>(*key.heroine)) : key.name;
-}
-
 int maskOf(int bit) {
     return bit >= 0 && bit < BITS_PER_WORD ? static_cast<int>(1U << bit) : 0;
 }
@@ -99,25 +95,18 @@ void GameDM::setInitDataAll() {
 }
 
 void GameDM::resetFile(save::File file) {
-    const auto resetIfInFile = [&](const save::Key& key) {
-        if (key.file == file)
-            reset(key);
-    };
-    std::ranges::for_each(save::SHARED_KEYS, resetIfInFile);
-    for (const save::Key& key : save::HEROINE_KEYS) {
-        resetIfInFile(key.of(CharaType::A));
-        resetIfInFile(key.of(CharaType::B));
-    }
+    for (const save::Key& key : save::keysOf(file))
+        reset(key);
 }
 
 int GameDM::get(const save::Key& key) const {
     const SaveFile& file = fileOf(key);
-    const std::string name = nameOf(key);
+    const std::string name = key.getStoredName();
     return file.contains(name) ? std::clamp(file.getNumber(name).value_or(0), key.min, key.max) : key.initial;
 }
 
 void GameDM::set(const save::Key& key, int value) {
-    fileOf(key).setNumber(nameOf(key), std::clamp(value, key.min, key.max));
+    fileOf(key).setNumber(key.getStoredName(), std::clamp(value, key.min, key.max));
 }
 
 void GameDM::add(const save::Key& key, int amount) {
@@ -125,7 +114,7 @@ void GameDM::add(const save::Key& key, int amount) {
 }
 
 void GameDM::erase(const save::Key& key) {
-    fileOf(key).erase(nameOf(key));
+    fileOf(key).erase(key.getStoredName());
 }
 
 Language GameDM::getLanguage() const {

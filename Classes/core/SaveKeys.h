@@ -7,6 +7,8 @@
 
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace save {
 
@@ -24,6 +26,7 @@ struct Key {
     std::optional<CharaType> heroine{};
 
     constexpr Key of(CharaType chara) const { return {file, name, initial, min, max, chara}; }
+    std::string getStoredName() const;
 };
 
 constexpr Key DB_VERSION{File::Main, "DBVersion", VERSION};
@@ -60,13 +63,7 @@ constexpr Key VOLUME_SE{.file = File::Game, .name = "VolumeSe", .initial = 2, .m
 constexpr Key VOLUME_VOICE{.file = File::Game, .name = "VolumeVoice", .initial = 2, .min = 0, .max = MAX_VOLUME_LEVEL};
 constexpr Key NOTIFICATIONS{File::Game, "NotifEnabled", 1};
 
-/// The entries that both heroines share, and those that each has.
-inline constexpr std::array SHARED_KEYS{DB_VERSION,        INIT_PLAY,       SHOW_ATTENTION,     SHOW_SERIF_ATTENTION,
-                                        ENDINGS,           REVIEW_STATUS,   EVOLUTION_COUNT,    FOOD_NORMAL,
-                                        PICKUPS,           ITEMS,           MOVIE_AD_01,        MOVIE_AD_02_TIME,
-                                        MOVIE_AD_03,       INFO_LONG_MAIN,  INFO_LONG_OUT,      AD_CHARA_LONG_MAIN,
-                                        AD_CHARA_LONG_OUT, NEW_REAL_MEMORY, NEW_OPENING_MEMORY, LANGUAGE,
-                                        VOLUME_BGM,        VOLUME_SE,       VOLUME_VOICE,       NOTIFICATIONS};
-inline constexpr std::array HEROINE_KEYS{STAGE, FOOD_SPECIAL, EXPERIENCE, NEW_LIST, NEW_ESA_LIST, NEW_MEMORY};
+/// Every entry of that file, each heroine's among them.
+std::vector<Key> keysOf(File file);
 
 }

@@ -95,9 +95,9 @@ float QXMsgbox::initButtons(Type type) {
 void QXMsgbox::addButton(int index, Vec2 position, int look) {
     const int number = index + 1;
     const std::string pressed = format("btn_JQMsgbox%03d02.png", look);
-    const ButtonTitle title{index < std::ssize(buttonTitles_) ? buttonTitles_[index] : "",
-                            number == highlighted_ ? "Helvetica Bold" : "Helvetica", BUTTON_FONT_SIZE,
-                            BUTTON_TITLE_COLOR};
+    const QXUI::ButtonTitle title{index < std::ssize(buttonTitles_) ? buttonTitles_[index] : "",
+                                  number == highlighted_ ? "Helvetica Bold" : "Helvetica", BUTTON_FONT_SIZE,
+                                  BUTTON_TITLE_COLOR};
     Button* button =
         QXUI::createButtonPlistWithText(position, {format("btn_JQMsgbox%03d01.png", look), pressed, pressed}, title);
     onTap(button, [this, number] { buttonTaped(number); });

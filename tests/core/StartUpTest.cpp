@@ -1,0 +1,88 @@
+#include "config/Events.h"
+#include "core/AudioEngineYH.h"
+#include "core/GameDM.h"
+#include "core/TitleLayer.h"
+#include "core/TransScenes.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+using StartUp = GameTest;
+
+TEST_F(StartUp, TheDesignSizeFollowsTheFrameAndTheLoadingPictureFillsItsWidth) {
+    const std::pair<Size, Size> cases[] = {{{1080, 1920}, {723.375F, 1286}},
+                                           {{1080, 2160}, {650, 1300}},
+                                           {{1080, 2400}, {650, 1386}},
+                                           {{1200, 1920}, {852, 1363.2F}},
+                                           {{1536, 2048}, {852, 1286}}};
+    for (const auto& [frame, design] : cases) {
+        device.setFrameSize(frame);
+        launch();
+        player.nextFrame();
+        EXPECT_FLOAT_EQ(visibleSize().width, design.width);
+        EXPECT_FLOAT_EQ(visibleSize().height, design.height);
+        EXPECT_FLOAT_EQ(screen::findPicture("loading00.png")->getBoundingBox().width, design.width);
+    }
+}
+
+TEST_F(StartUp, TheTitleComesThreeSecondsAfterLoadingAndTapsBeforeItDoNothing) {
+    launch();
+    player.wait(3s);
+    screenshot("loading");
+    EXPECT_EQ(screen::find<TitleLayer>(), nullptr);
+    player.tap(fromCenter());
+    settle();
+    EXPECT_NE(screen::find<TitleLayer>(), nullptr);
+    EXPECT_EQ(director().getSceneCount(), 1U);
+}
+
+TEST_F(StartUp, LeavingBeforeTheLoaderHasRunTouchesNothing) {
+    launch();
+    player.leaveApp();
+    player.wait(1s);
+    EXPECT_FALSE(std::filesystem::exists(pathOf(GAME_FILE)));
+    player.returnToApp();
+    settle();
+    EXPECT_EQ(savedGame("FoodNormal"), 0);
+}
+
+TEST_F(StartUp, LeavingStopsTheFoodButtonSavesTheGameFileAndPausesTheMusic) {
+    startAtTitle();
+    gam()->bgmOpening();
+    gdm()->setCharaStageNow(CharaType::A, 2);
+    // What the stop still spends must reach the file.
+    events().listen(CUSTOM_EVENT_RENSHABTN_STOP, nullptr, [](const Value&) { gdm()->setFoodNormal(7); });
+
+    player.leaveApp();
+    EXPECT_EQ(savedGame("FoodNormal"), 7);
+    EXPECT_EQ(savedMain("CharaStageNow1"), 1);
+    EXPECT_TRUE(device.getAudioDevice().getMusic()->paused);
+    player.returnToApp();
+    EXPECT_FALSE(device.getAudioDevice().getMusic()->paused);
+}
+
+TEST_F(StartUp, TheLaunchLanguageHoldsForTheTitleAndTheTextsAndIsRemembered) {
+    writeProgress({.language = Language::Japanese});
+    launchToTitle({.language = "en"});
+    EXPECT_TRUE(screen::showsPicture("title-tall_en.png"));
+    EXPECT_EQ(text(Text::Next), "Next");
+    launchToTitle();
+    EXPECT_TRUE(screen::showsPicture("title-tall_en.png"));
+}
+
+TEST_F(StartUp, GoingBackShowsTheSceneUnderneathAndAsksForItsMusicAtOnce) {
+    startAtTitle();
+    director().pushScene({make<Scene>()});
+    settle();
+    int requests = 0;
+    events().listen(CUSTOM_EVENT_MAIN_BGM_PLAY, nullptr, [&](const Value&) { ++requests; });
+
+    gts()->toMainSceneFromMemory();
+    EXPECT_EQ(requests, 1);
+    settle();
+    EXPECT_EQ(director().getSceneCount(), 1U);
+    EXPECT_NE(screen::find<TitleLayer>(), nullptr);
+}
