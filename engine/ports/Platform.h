@@ -14,6 +14,7 @@ class AudioDevice;
 class FileSystem;
 class FontSource;
 class Host;
+class Network;
 class Renderer;
 
 /// The bits per pixel that the application wishes of its drawing surface.
@@ -41,6 +42,7 @@ public:
     virtual FontSource& getFontSource() = 0;
     virtual FileSystem& getFileSystem() = 0;
     virtual Host& getHost() = 0;
+    virtual Network& getNetwork() = 0;
     virtual std::optional<Image> decodeImage(std::string_view bytes) = 0;
 
     /// Both end in a slash.

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr int BITS_PER_CONTINUATION = 6;
+constexpr unsigned char CONTINUATION_MARK = 0x80;
 constexpr unsigned char CONTINUATION_PAYLOAD = 0x3F;
 constexpr char32_t FIRST_SURROGATE = 0xD800;
 constexpr char32_t LAST_SURROGATE = 0xDFFF;
@@ -40,6 +41,19 @@ char32_t takeCharacter(std::string_view& bytes) {
     return isWellFormed(character, length) ? character : REPLACEMENT_CHARACTER;
 }
 
+void appendCharacter(std::string& bytes, char32_t character) {
+    std::size_t length = SMALLEST_OF_LENGTH.size() - 1;
+    while (character < SMALLEST_OF_LENGTH[length])
+        --length;
+    const unsigned leadingOnes = length == 1 ? 0 : ~(0xFFU >> length);
+    std::size_t shift = (length - 1) * BITS_PER_CONTINUATION;
+    bytes += static_cast<char>(leadingOnes | character >> shift);
+    while (shift > 0) {
+        shift -= BITS_PER_CONTINUATION;
+        bytes += static_cast<char>(CONTINUATION_MARK | (character >> shift & CONTINUATION_PAYLOAD));
+    }
+}
+
 }
 
 std::u32string decodeUtf8(std::string_view bytes) {
@@ -48,6 +62,13 @@ std::u32string decodeUtf8(std::string_view bytes) {
     while (!bytes.empty())
         text += takeCharacter(bytes);
     return text;
+}
+
+std::string encodeUtf8(std::u32string_view text) {
+    std::string bytes;
+    for (const char32_t character : text)
+        appendCharacter(bytes, character);
+    return bytes;
 }
 
 }

@@ -30,6 +30,17 @@ std::int64_t HeadlessPlatform::getWallClock() const {
     return FIRST_SECOND + static_cast<std::int64_t>(std::floor(clock_ + TIME_TOLERANCE));
 }
 
+void HeadlessPlatform::wake() {
+    const std::scoped_lock lock(wakeMutex_);
+    woken_ = true;
+    wakeSignal_.notify_one();
+}
+
+bool HeadlessPlatform::sleepUntilWoken(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(wakeMutex_);
+    return wakeSignal_.wait_until(lock, deadline, [this] { return std::exchange(woken_, false); });
+}
+
 bool HeadlessPlatform::openUrl(const std::string& address) {
     openedUrls_.push_back(address);
     return true;

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "engine/ports/Platform.h"
+#include "platform/curl/CurlNetwork.h"
 #include "platform/headless/RecordingAudio.h"
 #include "platform/headless/RecordingHost.h"
 #include "platform/headless/SoftwareRenderer.h"
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <vector>
 
 namespace engine {
 
 /// A device with no window, no sound and a clock of its own, which records what the application asks of it. Files,
-/// pictures and fonts are real.
+/// pictures, fonts and the network are real.
 class HeadlessPlatform : public Platform {
 public:
     struct Settings {
@@ -36,15 +39,18 @@ public:
     FontSource& getFontSource() override { return *fonts_; }
     FileSystem& getFileSystem() override { return *fileSystem_; }
     RecordingHost& getHost() override { return host_; }
+    Network& getNetwork() override { return network_; }
     std::optional<Image> decodeImage(std::string_view bytes) override;
     std::string getResourcePath() const override { return settings_.resourcePath; }
     std::string getWritablePath() const override { return settings_.writablePath; }
     std::int64_t getWallClock() const override;
     std::uint32_t drawSeed() override { return static_cast<std::uint32_t>(seeds_()); }
-    void wake() override {}
+    void wake() override;
     bool openUrl(const std::string& address) override;
     void showMessageBox(const std::string& title, const std::string& text) override;
 
+    /// Blocks unless `wake` was called since the last time. False when the deadline comes first.
+    bool sleepUntilWoken(std::chrono::steady_clock::time_point deadline);
     /// Moves the wall clock, also backwards.
     void moveClock(double seconds) { clock_ += seconds; }
     void setFrameSize(Size size) { settings_.frameSize = size; }
@@ -60,12 +66,16 @@ private:
     SoftwareRenderer renderer_;
     RecordingAudio audio_;
     RecordingHost host_;
+    CurlNetwork network_;
     std::unique_ptr<FontSource> fonts_;
     std::unique_ptr<FileSystem> fileSystem_;
     std::mt19937 seeds_;
     double clock_ = 0;
     std::vector<std::string> openedUrls_;
     std::vector<MessageBox> messageBoxes_;
+    std::mutex wakeMutex_;
+    std::condition_variable wakeSignal_;
+    bool woken_ = false;
 };
 
 }

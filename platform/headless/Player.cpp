@@ -22,6 +22,13 @@ void Player::wait(Seconds time) {
     }
 }
 
+bool Player::awaitOtherThreads(std::chrono::steady_clock::time_point deadline) {
+    if (!platform_.sleepUntilWoken(deadline))
+        return false;
+    engine_->update(0);
+    return true;
+}
+
 void Player::tap(Vec2 point) {
     press(point);
     release();

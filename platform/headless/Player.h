@@ -9,8 +9,8 @@ namespace engine {
 
 class HeadlessPlatform;
 
-/// Holds a headless device and does to it what a person can. Points are in the scene's coordinates. Nothing here
-/// sleeps, and nothing is drawn until it is asked for.
+/// Holds a headless device and does to it what a person can. Points are in the scene's coordinates. The clock
+/// is virtual, and nothing is drawn until it is asked for.
 class Player {
 public:
     using Seconds = std::chrono::duration<double>;
@@ -27,6 +27,9 @@ public:
     void nextFrame() { wait(frameTime_); }
     /// Longer frames make long waits cheaper. At most a tenth of a second.
     void setFrameTime(Seconds time) { frameTime_ = time; }
+    /// Waits until another thread has handed work over, and has it done while no game time passes. False when the
+    /// deadline, which is in real time, comes first.
+    bool awaitOtherThreads(std::chrono::steady_clock::time_point deadline);
 
     void press(Vec2 point) { touch(TouchPhase::Began, point); }
     void moveTo(Vec2 point) { touch(TouchPhase::Moved, point); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ports/Platform.h"
+#include "platform/curl/CurlNetwork.h"
 #include "platform/posix/PosixFileSystem.h"
 
 #include <memory>
@@ -32,6 +33,7 @@ public:
     FontSource& getFontSource() override { return *fonts_; }
     FileSystem& getFileSystem() override { return fileSystem_; }
     Host& getHost() override { return host_; }
+    Network& getNetwork() override { return network_; }
     std::optional<Image> decodeImage(std::string_view bytes) override;
     std::string getResourcePath() const override { return settings_.resourcePath; }
     std::string getWritablePath() const override { return settings_.writablePath; }
@@ -48,6 +50,7 @@ private:
     Settings settings_;
     Host& host_;
     PosixFileSystem fileSystem_;
+    CurlNetwork network_;
     std::unique_ptr<FontSource> fonts_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<SdlWindow> window_;
