@@ -8,6 +8,7 @@
 #include <string>
 
 inline std::string URL_PRIVACY_POLICY;
+/// Its host is the app store: links that lead there open outside the game.
 inline std::string URL_ANDROID_STORE;
 inline std::string URL_WQ_REVIEWPOP_ACTIVE;
 inline std::string URL_ALL_STORE_SERIES_AND;

@@ -22,10 +22,11 @@ constexpr const char* BULLET = "• ";
 constexpr std::array UNSEEN{GUMBO_TAG_HEAD,     GUMBO_TAG_SCRIPT, GUMBO_TAG_STYLE,
                             GUMBO_TAG_TEMPLATE, GUMBO_TAG_IFRAME, GUMBO_TAG_SVG};
 constexpr std::array HEADINGS{GUMBO_TAG_H1, GUMBO_TAG_H2, GUMBO_TAG_H3, GUMBO_TAG_H4, GUMBO_TAG_H5, GUMBO_TAG_H6};
-constexpr std::array BLOCKS{GUMBO_TAG_P,      GUMBO_TAG_DIV,     GUMBO_TAG_BR,         GUMBO_TAG_HR,   GUMBO_TAG_LI,
-                            GUMBO_TAG_DT,     GUMBO_TAG_DD,      GUMBO_TAG_TR,         GUMBO_TAG_PRE,  GUMBO_TAG_NAV,
-                            GUMBO_TAG_HEADER, GUMBO_TAG_FOOTER,  GUMBO_TAG_SECTION,    GUMBO_TAG_MAIN, GUMBO_TAG_ASIDE,
-                            GUMBO_TAG_FIGURE, GUMBO_TAG_ARTICLE, GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_ADDRESS};
+constexpr std::array BLOCKS{GUMBO_TAG_P,       GUMBO_TAG_DIV,        GUMBO_TAG_BR,     GUMBO_TAG_HR,
+                            GUMBO_TAG_LI,      GUMBO_TAG_DT,         GUMBO_TAG_DD,     GUMBO_TAG_TR,
+                            GUMBO_TAG_PRE,     GUMBO_TAG_NAV,        GUMBO_TAG_HEADER, GUMBO_TAG_FOOTER,
+                            GUMBO_TAG_SECTION, GUMBO_TAG_MAIN,       GUMBO_TAG_ASIDE,  GUMBO_TAG_FIGURE,
+                            GUMBO_TAG_ARTICLE, GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_ADDRESS};
 
 bool isAmong(GumboTag tag, std::span<const GumboTag> tags) {
     return std::ranges::find(tags, tag) != tags.end();
@@ -131,7 +132,9 @@ std::vector<Paragraph> readHtml(std::string_view html) {
     std::pmr::monotonic_buffer_resource arena;
     GumboOptions options = kGumboDefaultOptions;
     options.userdata = &arena;
-    options.allocator = [](void* from, std::size_t size) { return static_cast<decltype(arena)*>(from)->allocate(size); };
+    options.allocator = [](void* from, std::size_t size) {
+        return static_cast<decltype(arena)*>(from)->allocate(size);
+    };
     options.deallocator = [](void*, void*) {};
     options.max_errors = 0;
     return Reader().read(*gumbo_parse_with_options(&options, html.data(), html.size())->root);

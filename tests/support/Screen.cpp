@@ -5,6 +5,8 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 
+#include <gtest/gtest.h>
+
 using namespace engine;
 
 namespace screen {
@@ -29,6 +31,10 @@ T* findFrontmost(Predicate matches) {
     const std::vector<T*> all = findAll<T>();
     const auto found = std::find_if(all.rbegin(), all.rend(), matches);
     return found != all.rend() ? *found : nullptr;
+}
+
+const Label* findLabel(const std::string& text) {
+    return findFrontmost<Label>([&text](const Label* label) { return label->getText() == text; });
 }
 
 bool hasCaption(const Button& button, const std::string& text) {
@@ -64,11 +70,17 @@ std::vector<std::string> texts() {
 }
 
 bool showsText(const std::string& text) {
-    return findFrontmost<Label>([&text](const Label* label) { return label->getText() == text; }) != nullptr;
+    return findLabel(text) != nullptr;
 }
 
 Vec2 centerOf(const Node& node) {
     return node.toScene(node.getContentSize().center());
+}
+
+Vec2 centerOfText(const std::string& text) {
+    const Label* label = findLabel(text);
+    EXPECT_NE(label, nullptr) << "No label shows " << text;
+    return label != nullptr ? centerOf(*label) : Vec2{};
 }
 
 }

@@ -44,5 +44,7 @@ inline bool showsPicture(const std::string& name) {
 }
 
 engine::Vec2 centerOf(const engine::Node& node);
+/// The test fails when no label shows the text.
+engine::Vec2 centerOfText(const std::string& text);
 
 }

@@ -77,7 +77,8 @@ WebServer::WebServer(Security security)
     // A client may hang up in the middle of an answer, and the machine's proxy cannot reach this server.
     std::signal(SIGPIPE, SIG_IGN);
     setenv("no_proxy", "*", 1);
-    origin_ = (tls_ ? "https://" : "http://") + std::string(LOOPBACK) + ":" + std::to_string(listenOnLoopback(listener_));
+    origin_ =
+        (tls_ ? "https://" : "http://") + std::string(LOOPBACK) + ":" + std::to_string(listenOnLoopback(listener_));
     acceptor_ = std::jthread([this](const std::stop_token& stop) { acceptAll(stop); });
 }
 
