@@ -56,12 +56,12 @@ void WebView::finishLoading(const HttpResponse& response) {
     tell(callbacks_.didFinishLoading, response.address);
 }
 
-/// A link that the view could only fail to follow, such as one to a mailbox, becomes plain text.
+/// A link that the view cannot follow, such as one to a mailbox or within the page, becomes plain text.
 void WebView::resolveLinks(Paragraph& paragraph, const std::string& base) const {
     for (Paragraph::Link& link : paragraph.links) {
         const std::optional<Address> address = platform().getNetwork().parseAddress(link.target, base);
-        const bool leadsAway = address && !link.target.starts_with('#');
-        link.target = leadsAway && (address->isWeb() || isOfInterfaceScheme(address)) ? address->text : "";
+        if (!isOfInterfaceScheme(address))
+            link.target = address && address->isWeb() && !link.target.starts_with('#') ? address->text : "";
     }
 }
 

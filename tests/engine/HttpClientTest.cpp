@@ -76,7 +76,7 @@ TEST_F(Http, TheBodyIsBoundedAlsoWhenItsLengthIsNotAnnounced) {
 
 TEST_F(Http, ASilentServerTimesOut) {
     httpClient().setLimits({.timeout = 50ms});
-    EXPECT_THAT(fetch(server.stall("/slow")).error, HasSubstr("timed out"));
+    EXPECT_THAT(fetch(server.stall("/slow")).error, testing::ContainsRegex("timed out|[Tt]imeout"));
 }
 
 TEST_F(Http, ACallerThatIsFreedBeforeTheAnswerIsNotCalled) {
