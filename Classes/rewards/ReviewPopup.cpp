@@ -54,7 +54,7 @@ void ReviewPopup::initMenu() {
 }
 
 void ReviewPopup::initContents() {
-    const InfoSpeech request{.type = static_cast<int>(chara_),
+    const InfoSpeech request{.chara = chara_,
                              .text = text(Text::ReviewRequest),
                              .fontSize = REQUEST_FONT_SIZE,
                              .textWidth = InfoSpeech::NARROW_TEXT};

@@ -16,6 +16,8 @@ namespace {
 
 /// What is nested deeper is left out, so that no page can overflow the stack.
 constexpr int MAX_DEPTH = 256;
+/// The parser's time grows with the square of a page's depth, and it runs on the main thread.
+constexpr int MAX_TAGS = 10'000;
 constexpr std::u32string_view WHITE_SPACE = U" \t\n\f\r";
 constexpr const char* BULLET = "• ";
 
@@ -35,6 +37,13 @@ bool isAmong(GumboTag tag, std::span<const GumboTag> tags) {
 const char* getAttribute(const GumboElement& element, const char* name) {
     const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
     return attribute != nullptr ? attribute->value : "";
+}
+
+std::string_view cutAfterMaxTags(std::string_view html) {
+    std::size_t end = html.find('<');
+    for (int tags = 0; tags < MAX_TAGS && end != std::string_view::npos; ++tags)
+        end = html.find('<', end + 1);
+    return html.substr(0, end);
 }
 
 class Reader {
@@ -137,6 +146,7 @@ std::vector<Paragraph> readHtml(std::string_view html) {
     };
     options.deallocator = [](void*, void*) {};
     options.max_errors = 0;
+    html = cutAfterMaxTags(html);
     return Reader().read(*gumbo_parse_with_options(&options, html.data(), html.size())->root);
 }
 

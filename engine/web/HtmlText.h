@@ -23,7 +23,8 @@ struct Paragraph {
     bool isHeading = false;
 };
 
-/// The page is taken as UTF-8. A picture counts as its alternative text; scripts and styles count as nothing.
+/// The page is taken as UTF-8. A picture counts as its alternative text; scripts and styles count as nothing. Of a
+/// page with many thousands of tags only the beginning is read.
 std::vector<Paragraph> readHtml(std::string_view html);
 
 }

@@ -55,8 +55,8 @@ TEST_F(WebViews, ShowsWhatThereIsToReadInAPage) {
 
 TEST_F(WebViews, APageThatIsNestedWithoutEndIsShownAsFarAsItIsSane) {
     std::string html = "top";
-    for (int depth = 0; depth < 5000; ++depth)
-        html += "<span>";
+    for (int depth = 0; depth < 100'000; ++depth)
+        html += "<div>";
     show(html + "bottom");
     EXPECT_THAT(screen::texts(), ElementsAre("top"));
 }
