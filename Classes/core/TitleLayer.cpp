@@ -6,6 +6,7 @@
 #include "core/LangPopup.h"
 #include "core/Languages.h"
 #include "core/ParamLoader.h"
+#include "core/PrivacyPolicyPopup.h"
 #include "core/TitleChara.h"
 #include "core/UpdateInfoPopup.h"
 #include "engine/Services.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int TAG_SPLASH = 0;
 constexpr int TAG_PROMPT = 4;
 constexpr int TAG_LANGUAGE_POPUP = 7;
+constexpr int TAG_PRIVACY_POPUP = 8;
 constexpr int TAG_CHARA = 9;
 constexpr int TAG_BACKGROUND = 1901;
 constexpr int Z_BACKGROUND = 0;
@@ -108,6 +110,10 @@ void TitleLayer::showLangPop() {
 
 void TitleLayer::closeLangPopup() {
     setSplash(getLocaLizedLanguageWithDB());
+}
+
+void TitleLayer::showPrivacyPolicyPopup() {
+    openPopup(PrivacyPolicyPopup::create(), Z_POPUP, TAG_PRIVACY_POPUP);
 }
 
 void TitleLayer::showUpdateInfoPop() {

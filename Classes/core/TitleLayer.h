@@ -22,6 +22,7 @@ public:
     void transSene();
 
     void showLangPop();
+    void showPrivacyPolicyPopup();
     void showUpdateInfoPop();
 
 private:
