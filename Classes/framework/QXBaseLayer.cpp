@@ -1,6 +1,7 @@
 #include "framework/QXBaseLayer.h"
 
 #include "config/Switches.h"
+#include "core/AndroidKeyController.h"
 #include "engine/Services.h"
 #include "framework/QXBasePopup.h"
 #include "framework/QXUI.h"
@@ -9,6 +10,8 @@ using namespace engine;
 
 namespace {
 constexpr float SAFE_WIDTH = 640;
+constexpr int TAG_BACK_KEY = 997;
+constexpr int Z_BACK_KEY = 1000;
 constexpr int TAG_BASE_BACKGROUND = 1900;
 constexpr int Z_BASE_BACKGROUND = -100;
 }
@@ -22,6 +25,10 @@ void QXBaseLayer::setTouchEnabled(bool enabled) {
         .ended = std::bind_front(&QXBaseLayer::onTouchEnded, this),
         .cancelled = std::bind_front(&QXBaseLayer::onTouchCancelled, this),
     });
+}
+
+void QXBaseLayer::setAndroidkeyControll() {
+    addChild(AndroidKeyController::create(), Z_BACK_KEY, TAG_BACK_KEY);
 }
 
 Sprite* QXBaseLayer::setBackLayer(const std::string& file, int tag, int z, bool fromSpriteFrame) {

@@ -21,6 +21,8 @@ public:
     virtual void onTouchMoved(const engine::Touch&) {}
     virtual void onTouchEnded(const engine::Touch&) {}
     virtual void onTouchCancelled(const engine::Touch&) {}
+    /// Makes the Back key ask before quitting while this screen runs.
+    void setAndroidkeyControll();
 
     /// Adds a picture at the centre of the screen.
     engine::Sprite* setBackLayer(const std::string& file, int tag, int z, bool fromSpriteFrame = false);
