@@ -114,6 +114,10 @@ Texts pageTexts(const Rows& rows) {
 }
 }
 
+std::string entryOf(const Texts& texts, int number) {
+    return lineAt(texts, number - 1);
+}
+
 std::string getParamText(Text line) {
     Texts& cached = perRun<Cache>().paramText;
     if (cached.empty())

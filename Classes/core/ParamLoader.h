@@ -20,9 +20,7 @@ namespace ParamLoader {
 using Texts = std::vector<std::string>;
 
 /// Entries count from 1. One that the list lacks is empty.
-inline std::string entryOf(const Texts& texts, int number) {
-    return number >= 1 && number <= std::ssize(texts) ? texts[number - 1] : std::string();
-}
+std::string entryOf(const Texts& texts, int number);
 
 struct SpokenLine {
     /// From 1; 0 in the one empty line of a stage that has none.

@@ -7,8 +7,8 @@
 #include "framework/QXPageView.h"
 #include "framework/QXUI.h"
 #include "story/NewMark.h"
-#include "story/Progress.h"
 #include "story/TitlePlate.h"
+#include "story/Unlocks.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "story/Progress.h"
+#include "story/Unlocks.h"
 
 #include "core/GameDM.h"
 
