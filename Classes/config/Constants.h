@@ -75,6 +75,9 @@ constexpr int WQ_SERVER_STATUS_END = 2;
 // The shop's packs, and the results of a purchase.
 constexpr int MAX_IAP_ITEM = 4;
 constexpr std::array<int, MAX_IAP_ITEM> PURCHASE_ITEM_NUMS{5, 25, 150, 360};
+/// No purchase raises the items above this.
+constexpr int MAX_PURCHASED_ITEMS = 999;
+constexpr int SEC_PURCHASE_TIMEOUT = 30;
 constexpr int IAP_RTN_SUCCESS = 0;
 constexpr int IAP_RTN_PURCHASING = 1;
 constexpr int IAP_RTN_RESTORE = 2;

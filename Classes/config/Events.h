@@ -67,7 +67,7 @@ constexpr const char* CUSTOM_EVENT_SHOP_SHOWMOVIEADPOP = "ce_ShopShowMovieAdPop"
 constexpr const char* CUSTOM_EVENT_SHOP_CLOSEMOVIEADPOP = "ce_ShopCloseMovieAdPop";
 constexpr const char* CUSTOM_EVENT_SHOP_STARTMOVIEAD = "ce_ShopStartMovieAd";
 constexpr const char* CALLBACK_IAP_PRICE_FOR_POP = "IAPPriceEndCallbackForPop";
-/// Carries one of the IAP_RTN_ results.
+/// Carries how the purchase ended: IAP_RTN_SUCCESS, or any other number when nothing was bought.
 constexpr const char* CALLBACK_IAP_FOR_POP = "IAPEndCallbackForPop";
 constexpr const char* CALLBACK_IAP_RESTORE_FOR_POP = "IAPRestoreEndCallbackForPop";
 

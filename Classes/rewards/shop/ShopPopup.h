@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Creatable.h"
+#include "framework/QXBasePopup.h"
+
+enum class Text;
+
+/// The shop: a row for a video, and one for each pack of bonus-stage items.
+class ShopPopup final : public QXBasePopup, public Creatable<ShopPopup> {
+public:
+    bool init() override;
+    void updateCount();
+    /// Spends one item, if there is one, and leaves for the bonus stage.
+    void useItem();
+
+private:
+    void addHeading();
+    engine::Node* addBand(int row);
+    void addPack(int pack);
+    void addSaleBalloon(int row, Text line, int tag);
+    void updatePrices();
+
+    void buy(int pack);
+    void endPurchase();
+    void setWaiting(bool waiting);
+};
