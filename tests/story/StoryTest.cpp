@@ -1,0 +1,78 @@
+#include "story/StoryTest.h"
+
+#include "engine/widgets/Button.h"
+#include "framework/QXBasePopup.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "story/EndingLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int MAX_WAITS = 20;
+
+/// The real files, but for those whose path contains the name.
+class ReplacingFiles final : public PosixFileSystem {
+public:
+    ReplacingFiles(std::string name, std::string bytes)
+        : PosixFileSystem(Syncing::Off), name_(std::move(name)), bytes_(std::move(bytes)) {}
+
+    std::optional<std::string> read(const std::string& path) override {
+        return path.find(name_) != std::string::npos ? bytes_ : PosixFileSystem::read(path);
+    }
+
+private:
+    std::string name_;
+    std::string bytes_;
+};
+
+bool isInside(const Node* node, const Node* ancestor) {
+    return node != nullptr && (node == ancestor || isInside(node->getParent(), ancestor));
+}
+
+}
+
+void StoryTest::replaceTable(const std::string& table, const std::string& rows) {
+    device.setFileSystem(std::make_unique<ReplacingFiles>(table + "_en", rows));
+}
+
+std::vector<Vec2> StoryTest::inPopup(const std::string& picture) {
+    const Sprite* frame = screen::find<QXBasePopup>()->getPopup();
+    std::vector<Vec2> centers;
+    for (const Sprite* sprite : screen::findAll<Sprite>())
+        if (sprite->getPictureName() == picture && isInside(sprite, frame))
+            centers.push_back(frame->fromScene(screen::centerOf(*sprite)));
+    return centers;
+}
+
+bool StoryTest::isPlaying() {
+    const Button* list = screen::findButton(LIST);
+    return list != nullptr && list->isEnabled() && screen::find<QXBasePopup>() == nullptr;
+}
+
+void StoryTest::readToLastPage(const ParamLoader::Texts& pages) {
+    for (const std::string& page : pages) {
+        ASSERT_THAT(screen::texts(), testing::Contains(page));
+        if (&page != &pages.back())
+            tap(Text::Next);
+    }
+}
+
+void StoryTest::readThrough(const ParamLoader::Texts& pages) {
+    readToLastPage(pages);
+    tapAndSettle(Text::Next);
+}
+
+void StoryTest::outgrowStage() {
+    tap(SPECIAL_FOOD);
+    for (int waits = 0; waits < MAX_WAITS && !screen::find<QXBasePopup>() && !screen::find<EndingLayer>(); ++waits)
+        settle();
+    settle();
+}
+
+void StoryTest::watchEnding(int ending) {
+    readThrough(ParamLoader::getEnding(CharaType::A, ending, ending > STAGE_EX_A));
+    player.wait(5s);
+    player.tap(fromCenter());
+    settle();
+}
