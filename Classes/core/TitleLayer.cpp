@@ -3,11 +3,13 @@
 #include "config/Layout.h"
 #include "config/Switches.h"
 #include "core/AudioEngineYH.h"
+#include "core/GameDM.h"
 #include "core/LangPopup.h"
 #include "core/Languages.h"
 #include "core/ParamLoader.h"
 #include "core/PrivacyPolicyPopup.h"
 #include "core/TitleChara.h"
+#include "core/TransScenes.h"
 #include "core/UpdateInfoPopup.h"
 #include "engine/Services.h"
 #include "framework/QXUI.h"
@@ -102,6 +104,10 @@ void TitleLayer::transSene() {
     if (leaving_)
         return;
     leaving_ = true;
+    if (gdm()->isInitPlay(GameDM::InitPlay::FirstStory))
+        gts()->initMainScene();
+    else
+        gts()->toOpeningScene();
 }
 
 void TitleLayer::showLangPop() {

@@ -8,26 +8,30 @@ class TransScenes final : public engine::Node, public Creatable<TransScenes> {
 public:
     enum class TransType { Push, Replace, PopBack };
 
-    /// Goes back from a replay to the main screen under it.
+    // From the title, which stays underneath. Neither saves.
+    void initMainScene();
+    void toOpeningScene();
+
+    // These save, and replace the running screen.
+    void toMainScene(CharaType chara);
+    void toMainSceneFromOut(CharaType chara, bool asOnStart, bool videoWatched);
+    void toMainSceneFromOther(CharaType chara);
+    void toMainSceneFromEnding(CharaType chara);
+    void toSubScene();
+    void toBonusScene(CharaType chara);
+    void toEndingScene(CharaType chara, int ending);
+
+    // The gallery's replays, over the main screen, and the way back to it. Only an ending saves.
+    void toOpeningSceneFromList();
+    void toEndingSceneFromList(CharaType chara, int ending);
     void toMainSceneFromMemory();
+
+    // These replace the running screen without saving.
+    void toOpeningSceneFromDebug();
+    void toDebugScene();
 
     /// Drops the cached textures and writes both save files.
     void removeAllCacheData();
-
-private:
-    static constexpr float FADE_SECONDS = 0.5F;
-
-    /// Builds a `Screen` by its `create()` and its `init(arguments...)`, and changes to it.
-    template <class Screen, class... Arguments>
-    static void changeTo(TransType type, float seconds, Arguments... arguments) {
-        change(type, seconds, [&] {
-            Screen* screen = Screen::create();
-            screen->init(arguments...);
-            return screen;
-        });
-    }
-    /// Changes to the layer that `build` makes. Going back builds nothing.
-    static void change(TransType type, float seconds, const std::function<engine::Node*()>& build);
 };
 
 /// The root scene's scene changer.

@@ -24,6 +24,13 @@ public:
     /// Makes the Back key ask before quitting while this screen runs.
     void setAndroidkeyControll();
 
+    /// Adds a child that its class's `create()` makes.
+    template <class T>
+    T* add(int z = 0, int tag = engine::NO_TAG) {
+        T* child = T::create();
+        addChild(child, z, tag);
+        return child;
+    }
     /// Adds a picture at the centre of the screen.
     engine::Sprite* setBackLayer(const std::string& file, int tag, int z, bool fromSpriteFrame = false);
     /// Adds a centred band of colour, as wide as the screen or as its safe middle.
