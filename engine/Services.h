@@ -45,7 +45,8 @@ void* findOrMakePerRun(std::type_index type, std::shared_ptr<void> (*makeOne)())
 /// caches live here rather than in statics, so that one process can run the application many times.
 template <class T>
 T& perRun() {
-    return *static_cast<T*>(findOrMakePerRun(typeid(T), []() -> std::shared_ptr<void> { return std::make_shared<T>(); }));
+    return *static_cast<T*>(
+        findOrMakePerRun(typeid(T), []() -> std::shared_ptr<void> { return std::make_shared<T>(); }));
 }
 
 }
