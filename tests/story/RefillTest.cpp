@@ -1,6 +1,5 @@
 #include "core/GameDM.h"
 #include "engine/widgets/Button.h"
-#include "main/ExpLargeButton.h"
 #include "story/ExpLRecoverPop.h"
 #include "story/StoryTest.h"
 
@@ -16,8 +15,7 @@ protected:
     }
 
     void askForMore() {
-        player.tap(screen::centerOf(*screen::find<ExpLargeButton>()));
-        settle();
+        tapAndSettle(SPECIAL_FOOD);
     }
 
     void closeNotice() {

@@ -1,6 +1,5 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
-#include "main/ExpLargeButton.h"
 #include "story/EvolutionPop.h"
 #include "story/StoryTest.h"
 
@@ -99,8 +98,7 @@ TEST_P(StoryLooks, TheTextsOfTheOffersAndNoticesFit) {
     tapAndSettle(ITEMS);
     look("items");
     tapAndSettle(CLOSE);
-    player.tap(screen::centerOf(*screen::find<ExpLargeButton>()));
-    settle();
+    tapAndSettle(SPECIAL_FOOD);
     look("refill");
     tap(Text::RefillWithItems);
     player.wait(2.5s);

@@ -47,9 +47,11 @@ start_display() {
     export DISPLAY
 }
 
+# By its process, since under a Java machine the title is typed as the locale's encoding, which xdotool cannot match.
 find_window() {
     ! has_ended || fail "the game ended without a window"
-    window=$(xdotool search --onlyvisible --name '^Vellomiria$')
+    window=$(xdotool search --onlyvisible --pid "$game") || return
+    xprop -id "$window" _NET_WM_NAME | grep --quiet '= "Vellomiria"$' || fail "the window is not named Vellomiria"
 }
 
 # start_game COMMAND...: runs the command in the background with the usual options, and waits for its window.
