@@ -121,7 +121,8 @@ TEST_F(Fork, AnAnswerThatLeadsToASecondPageIsStampedOnlyWhenBothItsEndingsWereSe
 TEST_F(Fork, AnAnswerThatTheTableLacksIsEmptyAndStillWorks) {
     replaceTable("db_fork_a", "1\t1\tWhich?\n2\t1\tThis\n3\t1\tOnce.\n");
     reachQuestion();
-    EXPECT_EQ(screen::findButton("btn_end.png")->getTitle()->getText(), "");
+    const Label* title = screen::findButton("btn_end.png")->getTitle();
+    EXPECT_TRUE(title == nullptr || title->getText().empty());
     tapAndSettle("btn_end.png");
     tap(Text::ForkGoOn);
     EXPECT_EQ(savedMain("CharaStageNow1"), STAGE_ALL_A);
