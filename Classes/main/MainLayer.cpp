@@ -28,8 +28,6 @@
 #include "rewards/EndReviewPop.h"
 #include "rewards/HttpConnectForWQ.h"
 #include "rewards/InfoCharaController.h"
-#include "rewards/InfoMoviePop.h"
-#include "rewards/InfoSnsPop.h"
 #include "rewards/SeriesWebPopup.h"
 #include "rewards/Vrkmanager.h"
 #include "rewards/shop/ShopPopup.h"
@@ -64,8 +62,6 @@ constexpr int TAG_SHOP = 16;
 constexpr int TAG_END_REVIEW = 19;
 constexpr int TAG_ITEMS = 20;
 constexpr int TAG_GALLERY = 21;
-constexpr int TAG_INFO_SHARE = 22;
-constexpr int TAG_INFO_VIDEO = 23;
 constexpr int TAG_REFILL = 24;
 constexpr int TAG_REFILLED = 25;
 constexpr int TAG_SETTINGS = 29;
@@ -156,9 +152,6 @@ void MainLayer::listenToPopups() {
 void MainLayer::listenToVisitors() {
     subscriptions_.listen(CUSTOM_EVENT_MOVIEAD_ENABLED_TO_ADCHARA_MAIN, this, &MainLayer::movieEnabledAtAdChara);
     subscriptions_.listen(CUSTOM_EVENT_ADCHARA_INFOCHARA_SHOW_CANCEL, this, &MainLayer::cancelAdCharaInfoChara);
-    subscriptions_.listen(CUSTOM_EVENT_POP_INFO_SNS_OPEN, this, &MainLayer::showInfoSnsPop);
-    subscriptions_.listen(CUSTOM_EVENT_POP_INFO_MOVIE_OPEN, this, &MainLayer::showInfoMoviePop);
-    subscriptions_.listen(CUSTOM_EVENT_POP_INFO_CLOSE, this, &MainLayer::closeInfoPop);
 }
 
 void MainLayer::listenToFeeding() {
@@ -629,42 +622,6 @@ void MainLayer::showEndExpLRecoverPopup(EndExpLRecoverPop::Kind kind) {
     EndExpLRecoverPop* popup = EndExpLRecoverPop::create();
     popup->init(kind);
     openPopup(popup, Z_FRONT_POPUP, TAG_REFILLED, [this] { startGame(); });
-}
-
-void MainLayer::showInfoSnsPop(const Value& visitor) {
-    InfoSnsPop* popup = InfoSnsPop::create();
-    popup->init(chara_, visitor.at(0).asInt(), 0);
-    openInfoPop(popup, TAG_INFO_SHARE);
-}
-
-void MainLayer::showInfoMoviePop(const Value& visitor) {
-    InfoMoviePop* popup = InfoMoviePop::create();
-    popup->init(chara_, visitor.at(0).asInt());
-    openInfoPop(popup, TAG_INFO_VIDEO);
-}
-
-void MainLayer::openInfoPop(InfoOfferPop* popup, int tag) {
-    stopGame();
-    popup->setAnswerListener([this](Ref*, bool accepted) { closeInfoPopCallback(accepted); });
-    openPopup(popup, Z_FRONT_POPUP, tag);
-}
-
-void MainLayer::closeInfoPopCallback(bool accepted) {
-    // Agreeing starts nothing that would resume play later, so play resumes either way.
-    if (accepted) {
-        infoChara_->goActionAnnounce();
-        startGame();
-    } else {
-        startGame();
-        infoChara_->closePopupAnnounce();
-    }
-}
-
-void MainLayer::closeInfoPop() {
-    for (int tag : {TAG_INFO_SHARE, TAG_INFO_VIDEO})
-        if (auto* popup = getChildByTag<InfoOfferPop>(tag))
-            popup->forceClosePopup();
-    startGame();
 }
 
 // Rewards.
