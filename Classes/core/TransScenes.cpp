@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "main/MainLayer.h"
 #include "outing/SubLayer.h"
+#include "rewards/WebViewLayer.h"
 #include "story/EndingLayer.h"
 #include "story/OpeningLayer.h"
 
@@ -60,6 +61,10 @@ void transOpeningScene(TransType type, bool fromList) {
 
 void transEndingScene(TransType type, CharaType chara, int ending, bool fromList) {
     change(type, build<EndingLayer>(chara, ending, fromList));
+}
+
+void transWebScene(TransType type, CharaType chara) {
+    change(type, build<WebViewLayer>(chara));
 }
 
 void transDebugScene(TransType type) {
@@ -132,6 +137,10 @@ void TransScenes::toOpeningSceneFromDebug() {
 
 void TransScenes::toDebugScene() {
     transDebugScene(Replace);
+}
+
+void TransScenes::toWebScene(CharaType chara) {
+    transWebScene(Replace, chara);
 }
 
 void TransScenes::removeAllCacheData() {

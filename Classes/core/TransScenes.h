@@ -29,6 +29,7 @@ public:
     // These replace the running screen without saving.
     void toOpeningSceneFromDebug();
     void toDebugScene();
+    void toWebScene(CharaType chara);
 
     /// Drops the cached textures and writes both save files.
     void removeAllCacheData();

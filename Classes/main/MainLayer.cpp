@@ -129,6 +129,7 @@ void MainLayer::initCustomEvent() {
     subscriptions_.listen(EVENT_ADOK, this, &MainLayer::VrkADOK);
     subscriptions_.listen(CUSTOM_EVENT_EXPL_RECOVER_ALL_ITEM, this, &MainLayer::setExpLRecoverAllFromItem);
     subscriptions_.listen(CUSTOM_EVENT_TRANS_BONUSSCENE, this, &MainLayer::transBonusScene);
+    subscriptions_.listen(CUSTOM_EVENT_TRANS_WEBSCENE, this, &MainLayer::transWebScene);
     subscriptions_.listen(CUSTOM_EVENT_MAIN_BGM_PLAY, this, &MainLayer::playBGM);
     subscriptions_.listen(CUSTOM_EVENT_UPDATE_MENU_SHOW_NEW, this, &MainLayer::updateUpperMenuShowNew);
 }
@@ -725,6 +726,11 @@ void MainLayer::transOtherScene() {
 void MainLayer::transBonusScene() {
     if (beginLeaving())
         gts()->toBonusScene(chara_);
+}
+
+void MainLayer::transWebScene() {
+    if (beginLeaving())
+        gts()->toWebScene(chara_);
 }
 
 void MainLayer::transEndingScene(int ending) {

@@ -154,6 +154,7 @@ private:
     bool beginLeaving();
     void transOtherScene();
     void transBonusScene();
+    void transWebScene();
     void transEndingScene(int ending);
     void transDebugScene();
 
