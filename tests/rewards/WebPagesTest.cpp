@@ -21,6 +21,8 @@ using testing::IsEmpty;
 namespace {
 
 constexpr const char* CLOSE = "pb_close.png";
+/// The web screen's way back.
+constexpr const char* HOME = "main_ui_home.png";
 constexpr const char* STORE_LINK = "https://store.example/app?id=2";
 
 class WebPages : public GameTest {
@@ -81,7 +83,7 @@ TEST_F(WebPages, OnlyALinkToTheStoresOwnHostOpensOutsideTheGame) {
     server.serve("/news?from=store.example", "<a href='" + disguised + "'>More</a>");
     server.serve("/last", "The end");
     start();
-    tap("APPBUTTON");
+    tap("main_ui_menu_app.png");
     awaitAnswers(player);
     settle();
     EXPECT_FALSE(isPlaying());
@@ -148,8 +150,8 @@ TEST_F(WebPages, TheWebScreenShowsThePageAndLeadsBackOnce) {
     screenshot("web-screen");
     player.pressBack();
 
-    tap("BACKBUTTON");
-    tap("BACKBUTTON");
+    tap(HOME);
+    tap(HOME);
     settle();
     EXPECT_EQ(countPlays(SE_BUTTON01), 1);
     EXPECT_TRUE(isPlaying());
@@ -163,7 +165,7 @@ TEST_F(WebPages, TheWebScreenCanBeLeftWithoutAPageOrBeforeItComes) {
         events().post(CUSTOM_EVENT_TRANS_WEBSCENE);
         settle();
         EXPECT_THAT(screen::texts(), IsEmpty());
-        tap("BACKBUTTON");
+        tap(HOME);
         settle();
         ASSERT_NE(screen::find<MainLayer>(), nullptr);
     }
