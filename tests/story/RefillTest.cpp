@@ -14,9 +14,7 @@ protected:
         askForMore();
     }
 
-    void askForMore() {
-        tapAndSettle(SPECIAL_FOOD);
-    }
+    void askForMore() { tapAndSettle(SPECIAL_FOOD); }
 
     void closeNotice() {
         EXPECT_TRUE(inPopup(CLOSE).empty());
