@@ -1,10 +1,13 @@
 #include "FigureTable.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
 constexpr double MILLISECONDS_PER_SECOND = 1000;
+constexpr double NOT_RUN = std::numeric_limits<double>::quiet_NaN();
 
 std::string fixed(double value, const std::string& unit) {
     char text[32];
@@ -35,21 +38,25 @@ void FigureTable::ReportRuns(const std::vector<Run>& runs) {
 
 double FigureTable::time(const std::string& benchmark) const {
     const auto found = measurements_.find(benchmark);
-    return found != measurements_.end() ? found->second.milliseconds : 0;
+    return found != measurements_.end() ? found->second.milliseconds : NOT_RUN;
 }
 
 double FigureTable::counter(const std::string& benchmark, const std::string& name) const {
     const auto found = measurements_.find(benchmark);
     if (found == measurements_.end())
-        return 0;
+        return NOT_RUN;
     const auto value = found->second.counters.find(name);
-    return value != found->second.counters.end() ? value->second : 0;
+    return value != found->second.counters.end() ? value->second : NOT_RUN;
 }
 
 bool FigureTable::print() const {
     bool allMet = true;
     std::printf("\n%-58s %14s %14s %9s   %s\n", "figure", "measured", "baseline", "ratio", "target");
     for (const Row& row : rows_) {
+        if (std::isnan(row.measured) || std::isnan(row.baseline)) {
+            std::printf("%-58s %14s\n", row.what.c_str(), "not run");
+            continue;
+        }
         const bool hasBaseline = row.baseline != 0;
         const double judged = hasBaseline ? row.measured / row.baseline : row.measured;
         const bool met = judged <= row.target;

@@ -24,11 +24,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
     /// In milliseconds: the processor's time when the benchmark measured it for the whole process, else the clock's.
+    /// Not a number for a benchmark that did not run, and so for a counter that it did not set.
     double time(const std::string& benchmark) const;
     double counter(const std::string& benchmark, const std::string& name) const;
 
     void add(Row row) { rows_.push_back(std::move(row)); }
-    /// False when a figure misses its target.
+    /// False when a figure misses its target. A figure of a benchmark that did not run is shown as such, and not
+    /// judged.
     bool print() const;
 
 private:

@@ -18,7 +18,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 using namespace engine;
 
@@ -189,9 +191,15 @@ void registerBenchmarks() {
 }
 
 struct Peaks {
-    double bare = 0;
-    double game = 0;
+    double bare = std::numeric_limits<double>::quiet_NaN();
+    double game = std::numeric_limits<double>::quiet_NaN();
 };
+
+/// The peaks take two runs of their own, which a run of chosen benchmarks leaves out.
+bool runsEveryBenchmark() {
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    return filter.empty() || filter == "." || filter == "all";
+}
 
 /// Each in a process of its own, as the game and the bare loop would be.
 Peaks measurePeaks(const std::string& folder) {
@@ -230,8 +238,8 @@ void addFigures(FigureTable& table, const Peaks& peaks) {
                "ms", 2, "2 x or less"});
     table.add({"allocations of ours in the quietest main-screen frame",
                table.counter("MainScreenAllocations", "fewest"), 0, "", 0, "0"});
-    table.add({"peak memory above the bare loop's (" + std::to_string(static_cast<int>(peaks.bare)) + " MB)",
-               peaks.game - peaks.bare, 0, "MB", 150, "150 MB or less"});
+    const std::string bare = std::isnan(peaks.bare) ? "" : " (" + std::to_string(static_cast<int>(peaks.bare)) + " MB)";
+    table.add({"peak memory above the bare loop's" + bare, peaks.game - peaks.bare, 0, "MB", 150, "150 MB or less"});
     table.add({"growth of memory over 1,000 scene changes", table.counter("SceneChanges", "memory"), 0, "MB",
                MEMORY_NOISE, "none (1 MB)"});
     table.add({"growth of live objects over 1,000 scene changes", table.counter("SceneChanges", "objects"), 0, "", 0,
@@ -245,7 +253,7 @@ int main(int argc, char** argv) {
     std::string folder = std::filesystem::temp_directory_path() / "vellomiria-bench-XXXXXX";
     if (mkdtemp(folder.data()) == nullptr)
         return EXIT_FAILURE;
-    const Peaks peaks = measurePeaks(folder);
+    const Peaks peaks = runsEveryBenchmark() ? measurePeaks(folder) : Peaks{};
 
     startOffscreenVideo();
     bool allMet = false;
