@@ -26,8 +26,11 @@
 #include "rewards/AdCharaController.h"
 #include "rewards/EndMovieAdPop.h"
 #include "rewards/EndReviewPop.h"
+#include "rewards/EndSnsPop.h"
 #include "rewards/HttpConnectForWQ.h"
 #include "rewards/InfoCharaController.h"
+#include "rewards/InfoMoviePop.h"
+#include "rewards/InfoSnsPop.h"
 #include "rewards/SeriesWebPopup.h"
 #include "rewards/Vrkmanager.h"
 #include "rewards/shop/ShopPopup.h"
@@ -62,8 +65,11 @@ constexpr int TAG_SHOP = 16;
 constexpr int TAG_END_REVIEW = 19;
 constexpr int TAG_ITEMS = 20;
 constexpr int TAG_GALLERY = 21;
+constexpr int TAG_INFO_SHARE = 22;
+constexpr int TAG_INFO_VIDEO = 23;
 constexpr int TAG_REFILL = 24;
 constexpr int TAG_REFILLED = 25;
+constexpr int TAG_SHARE_THANKS = 26;
 constexpr int TAG_SETTINGS = 29;
 constexpr int TAG_NEWS = 30;
 constexpr int TAG_OTHER_TITLES = 31;
@@ -91,6 +97,7 @@ constexpr float FLASH_PEAK_SECONDS = 1;
 constexpr float FLASH_FALL_SECONDS = 0.2F;
 constexpr float RESET_DELAY_AFTER_PEAK = 2;
 constexpr float VIDEO_THANKS_DELAY = 0.2F;
+constexpr float SHARE_THANKS_DELAY = 0.1F;
 
 constexpr int FIRST_STAGE = 1;
 constexpr int FEWEST_BRANCHES = 2;
@@ -153,6 +160,9 @@ void MainLayer::listenToPopups() {
 void MainLayer::listenToVisitors() {
     subscriptions_.listen(CUSTOM_EVENT_MOVIEAD_ENABLED_TO_ADCHARA_MAIN, this, &MainLayer::movieEnabledAtAdChara);
     subscriptions_.listen(CUSTOM_EVENT_ADCHARA_INFOCHARA_SHOW_CANCEL, this, &MainLayer::cancelAdCharaInfoChara);
+    subscriptions_.listen(CUSTOM_EVENT_POP_INFO_SNS_OPEN, this, &MainLayer::showInfoSnsPop);
+    subscriptions_.listen(CUSTOM_EVENT_POP_INFO_MOVIE_OPEN, this, &MainLayer::showInfoMoviePop);
+    subscriptions_.listen(CUSTOM_EVENT_POP_INFO_CLOSE, this, &MainLayer::closeInfoPop);
 }
 
 void MainLayer::listenToFeeding() {
@@ -625,6 +635,42 @@ void MainLayer::showEndExpLRecoverPopup(EndExpLRecoverPop::Kind kind) {
     openPopup(popup, Z_FRONT_POPUP, TAG_REFILLED, [this] { startGame(); });
 }
 
+void MainLayer::showInfoSnsPop(const Value& visitor) {
+    InfoSnsPop* popup = InfoSnsPop::create();
+    popup->init(chara_, visitor.at(0).asInt(), 0);
+    openInfoPop(popup, TAG_INFO_SHARE);
+}
+
+void MainLayer::showInfoMoviePop(const Value& visitor) {
+    InfoMoviePop* popup = InfoMoviePop::create();
+    popup->init(chara_, visitor.at(0).asInt());
+    openInfoPop(popup, TAG_INFO_VIDEO);
+}
+
+void MainLayer::openInfoPop(InfoOfferPop* popup, int tag) {
+    stopGame();
+    popup->setAnswerListener([this](Ref*, bool accepted) { closeInfoPopCallback(accepted); });
+    openPopup(popup, Z_FRONT_POPUP, tag);
+}
+
+void MainLayer::closeInfoPopCallback(bool accepted) {
+    // Agreeing starts nothing that would resume play later, so play resumes either way.
+    if (accepted) {
+        infoChara_->goActionAnnounce();
+        startGame();
+    } else {
+        startGame();
+        infoChara_->closePopupAnnounce();
+    }
+}
+
+void MainLayer::closeInfoPop() {
+    for (int tag : {TAG_INFO_SHARE, TAG_INFO_VIDEO})
+        if (auto* popup = getChildByTag<InfoOfferPop>(tag))
+            popup->forceClosePopup();
+    startGame();
+}
+
 // Rewards.
 
 void MainLayer::grantItems(int count) {
@@ -686,6 +732,18 @@ void MainLayer::movieAdCompleted(const Value& watched) {
     VrkADOK();
     if (fromAdChara && adChara_ != nullptr)
         adChara_->setTimerLong();
+}
+
+void MainLayer::callbeckSnsTwitter(const Value& posted) {
+    if (!posted.asBool())
+        return;
+    stopGame();
+    grantItems(ITEM_NUM_POST_TWITTER);
+    scheduleOnce(&MainLayer::showEndSnsPopup, SHARE_THANKS_DELAY);
+}
+
+void MainLayer::showEndSnsPopup() {
+    openOverPlay(EndSnsPop::create(), Z_FRONT_POPUP, TAG_SHARE_THANKS);
 }
 
 void MainLayer::checkWQServerAppReviewStatus() {

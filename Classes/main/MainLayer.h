@@ -13,6 +13,7 @@ class AdCharaController;
 class ExpCounter;
 class ExpLargeButton;
 class ExpLRecoverTimer;
+class InfoOfferPop;
 class InfoCharaController;
 class MainChara2;
 class MenuLayer;
@@ -55,6 +56,7 @@ public:
     // For a video network or a sharing module to report to. The payloads say whether the player went through with it.
     void movieAdLoaded();
     void movieAdCompleted(const engine::Value& watched);
+    void callbeckSnsTwitter(const engine::Value& posted);
 
 private:
     /// Whatever is not `Ordinary` cannot be cut short by a popup or a reward.
@@ -138,6 +140,13 @@ private:
     void showSeriesWebPopup();
     void showExpLRecoverPopup();
     void showEndExpLRecoverPopup(EndExpLRecoverPop::Kind kind);
+    // The info character's prompts. The payload is his look and type.
+    void showInfoSnsPop(const engine::Value& visitor);
+    void showInfoMoviePop(const engine::Value& visitor);
+    void openInfoPop(InfoOfferPop* popup, int tag);
+    void closeInfoPopCallback(bool accepted);
+    void closeInfoPop();
+    void showEndSnsPopup();
 
     // Rewards.
     static void grantItems(int count);

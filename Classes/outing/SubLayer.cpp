@@ -18,7 +18,10 @@
 #include "outing/SubMenuLayer.h"
 #include "rewards/AdCharaController.h"
 #include "rewards/EndMovieAdPop.h"
+#include "rewards/EndSnsPop.h"
 #include "rewards/InfoCharaController.h"
+#include "rewards/InfoMoviePop.h"
+#include "rewards/InfoSnsPop.h"
 #include "rewards/Vrkmanager.h"
 
 #include <algorithm>
@@ -28,6 +31,8 @@ using namespace engine;
 namespace {
 constexpr int TAG_BACKGROUND = 0;
 constexpr int TAG_MENU = 1;
+constexpr int TAG_INFO_SHARE = 2;
+constexpr int TAG_INFO_VIDEO = 3;
 constexpr int TAG_COUNTER = 5;
 constexpr int TAG_OUTING_FIELD = 6;
 constexpr int TAG_BONUS_FIELD = 7;
@@ -42,16 +47,23 @@ constexpr int Z_INFO_CHARA = 60;
 constexpr int Z_FIELD = 70;
 constexpr int Z_COUNTER = 78;
 constexpr int Z_MENU = 80;
+constexpr int Z_INFO_POPUP = 100;
 constexpr int Z_FRONT = 200;
 
 constexpr float BANNER_BEYOND_EDGE = 320;
 constexpr float BANNER_SLIDE_SECONDS = 2.5F;
 constexpr float BANNER_PAUSE_SECONDS = 0.5F;
 constexpr float VIDEO_THANKS_DELAY = 0.2F;
+constexpr float SHARE_THANKS_DELAY = 0.1F;
 
 Action slideBanner(float x, std::function<void()> then) {
     return act::sequence({act::moveTo(BANNER_SLIDE_SECONDS, {x, fromCenter().y}), act::delay(BANNER_PAUSE_SECONDS),
                           act::call(std::move(then))});
+}
+
+/// The info character's type, as his popup check posts it.
+CharaType visitorType(const Value& visitor) {
+    return visitor.at(1).asInt() == static_cast<int>(CharaType::B) ? CharaType::B : CharaType::A;
 }
 
 void noteFirstOuting() {
@@ -96,6 +108,9 @@ void SubLayer::initCustomEvent() {
     subscriptions_.listen(CUSTOM_EVENT_MOVIEAD_ENABLED_TO_SUBLAYER, this, &SubLayer::movieEnabled);
     subscriptions_.listen(CUSTOM_EVENT_MOVIEAD_ENABLED_TO_ADCHARA_SUB, this, &SubLayer::movieEnabledAtAdChara);
     subscriptions_.listen(CUSTOM_EVENT_ADCHARA_INFOCHARA_SHOW_CANCEL, this, &SubLayer::cancelAdCharaInfoChara);
+    subscriptions_.listen(CUSTOM_EVENT_POP_INFO_SNS_OPEN, this, &SubLayer::showInfoSnsPop);
+    subscriptions_.listen(CUSTOM_EVENT_POP_INFO_MOVIE_OPEN, this, &SubLayer::showInfoMoviePop);
+    subscriptions_.listen(CUSTOM_EVENT_POP_INFO_CLOSE, this, &SubLayer::closeInfoPop);
 }
 
 void SubLayer::initOuting() {
@@ -250,6 +265,56 @@ void SubLayer::closeEndMoviePopCallback() {
         startGame();
     else
         returnMainScene();
+}
+
+void SubLayer::callbeckSnsTwitter(const Value& posted) {
+    if (!posted.asBool())
+        return;
+    stopGame();
+    gdm()->addItemBonusStage(ITEM_NUM_POST_TWITTER);
+    gdm()->saveGameData();
+    scheduleOnce(&SubLayer::showEndSnsPopup, SHARE_THANKS_DELAY);
+}
+
+void SubLayer::showEndSnsPopup() {
+    openPopup(EndSnsPop::create(), Z_FRONT, NO_TAG, [this] { startGame(); });
+}
+
+// The info character's prompts.
+
+void SubLayer::showInfoSnsPop(const Value& visitor) {
+    InfoSnsPop* popup = InfoSnsPop::create();
+    popup->init(visitorType(visitor), visitor.at(0).asInt(), stage_);
+    openInfoPop(popup, TAG_INFO_SHARE);
+}
+
+void SubLayer::showInfoMoviePop(const Value& visitor) {
+    InfoMoviePop* popup = InfoMoviePop::create();
+    popup->init(visitorType(visitor), visitor.at(0).asInt());
+    openInfoPop(popup, TAG_INFO_VIDEO);
+}
+
+void SubLayer::openInfoPop(InfoOfferPop* popup, int tag) {
+    stopGame();
+    popup->setAnswerListener([this](Ref*, bool accepted) { closeInfoPopCallback(accepted); });
+    openPopup(popup, Z_INFO_POPUP, tag);
+}
+
+void SubLayer::closeInfoPopCallback(bool accepted) {
+    if (infoChara_ != nullptr) {
+        if (accepted)
+            infoChara_->goActionAnnounce();
+        else
+            infoChara_->closePopupAnnounce();
+    }
+    startGame();
+}
+
+void SubLayer::closeInfoPop() {
+    for (int tag : {TAG_INFO_SHARE, TAG_INFO_VIDEO})
+        if (auto* popup = getChildByTag<InfoOfferPop>(tag))
+            popup->forceClosePopup();
+    startGame();
 }
 
 void SubLayer::closeMovieAdPop() {

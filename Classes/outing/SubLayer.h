@@ -12,6 +12,7 @@ class AdCharaController;
 class BonusCounter;
 class EsaCounter;
 class InfoCharaController;
+class InfoOfferPop;
 class PickupField;
 class SubCharaBonusController;
 class VisitorController;
@@ -69,6 +70,14 @@ private:
     void cancelAdCharaInfoChara();
     void showEndMoviePop();
     void closeEndMoviePopCallback();
+    void showEndSnsPopup();
+
+    // The info character's prompts. The payload is his look and his type.
+    void showInfoSnsPop(const engine::Value& visitor);
+    void showInfoMoviePop(const engine::Value& visitor);
+    void openInfoPop(InfoOfferPop* popup, int tag);
+    void closeInfoPopCallback(bool accepted);
+    void closeInfoPop();
 
     SubLayerType type_ = SubLayerType::Outing;
     int stage_ = 0;

@@ -34,10 +34,10 @@ SNSCustom::SNSCustom() {
 
 void SNSCustom::postTwitter(bool awaitResult, int pictureNumber) {
     sharedModule()._bTwitterCallbeck = awaitResult;
-    SNSModule::launchTwitterURI(makeText(), format("sns%02d", pictureNumber));
+    SNSModule::launchTwitterURI(makeText(pictureNumber), format("sns%02d", pictureNumber));
 }
 
-std::string SNSCustom::makeText() {
+std::string SNSCustom::makeText(int /*number*/) {
     return text(Text::SharePost);
 }
 

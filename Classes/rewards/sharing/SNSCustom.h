@@ -17,7 +17,8 @@ public:
 
     /// With `awaitResult` the outcome comes, once, as EVENT_SNS_CUSTOM_TWITTER_COMPLETED.
     static void postTwitter(bool awaitResult, int pictureNumber);
-    static std::string makeText();
+    /// The same words whatever the number.
+    static std::string makeText(int number);
 
     /// Darkens the running scene.
     static void showShadow();

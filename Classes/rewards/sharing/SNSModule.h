@@ -10,4 +10,12 @@ void launchTwitter(const std::string& message, const std::string& picture);
 void launchTwitterURI(const std::string& message, const std::string& picture);
 void launchWeibo(const std::string& message, const std::string& picture);
 
+// The activity posts by itself, so these have nothing to do.
+inline void tweet(const std::string& /*message*/, const std::string& /*picture*/) {}
+inline void callbackCustomModule() {}
+inline void setWeiboToken(const std::string& /*token*/) {}
+inline std::string getWeiboToken() {
+    return {};
+}
+
 }
