@@ -1,0 +1,209 @@
+#include "core/GameDM.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/scene/Sprite.h"
+#include "platform/headless/FaultyFileSystem.h"
+#include "story/StoryTest.h"
+
+#include <functional>
+#include <map>
+#include <set>
+
+using namespace engine;
+using Fault = FaultyFileSystem::Fault;
+
+namespace {
+
+constexpr const char* OLD_MAIN_FILE = "xxx_data_main";
+constexpr const char* OLD_GAME_FILE = "xxx_data_game";
+constexpr const char* FOOD_BUTTON = "main_ui_EXP_small.png";
+constexpr int FOOD = 30;
+constexpr int OLD_STAGE = 9;
+constexpr int OLD_ITEMS = 12;
+constexpr int EVOLVING_STAGE = 3;
+constexpr int FIRST_BRANCH = STAGE_NORMAL_A + 1;
+constexpr auto FEEDING = 0.5s;
+constexpr int MAX_PAGES = 20;
+
+/// What may be on the disk: a file's bytes, or nothing.
+using Contents = std::optional<std::string>;
+
+}
+
+enum class Moment { StartUp, Migration, Evolution, Ending };
+
+/// Plays one moment of the game again and again, with a failure or a kill at each of its file operations in turn.
+class FileFaults : public StoryTest, public testing::WithParamInterface<std::tuple<Moment, Fault>> {
+protected:
+    struct Scenario {
+        /// Writes the files and plays up to the moment. Its operations do not count.
+        std::function<void()> prepare;
+        std::function<void()> play;
+        /// After the faulty run and a start with sound files, on the main screen.
+        std::function<void()> expect;
+    };
+
+    FileFaults() {
+        auto files = std::make_unique<FaultyFileSystem>();
+        files_ = files.get();
+        device.setFileSystem(std::move(files));
+    }
+
+    Scenario scenarioOf(Moment moment);
+
+    /// Gives the count of operations that the moment took.
+    int playOnce(const Scenario& scenario, Fault fault, int operation) {
+        player.kill();
+        std::filesystem::remove_all(pathOf(""));
+        std::filesystem::create_directory(pathOf(""));
+        scenario.prepare();
+        const std::map<std::string, Contents> before = saveFiles();
+        files_->arm(fault, operation);
+        scenario.play();
+        const int count = files_->getOperationCount();
+        player.kill();
+        // A fault is logged, which is all that the player could be told.
+        const std::vector<std::string> errors = takeErrors();
+        EXPECT_TRUE(fault != Fault::None || errors.empty()) << testing::PrintToString(errors);
+        expectEachFileWhole(before);
+
+        files_->arm(Fault::None, 0);
+        restart();
+        playOn();
+        scenario.expect();
+        EXPECT_THAT(takeErrors(), testing::IsEmpty());
+        return count;
+    }
+
+    std::map<std::string, Contents> saveFiles() const {
+        std::map<std::string, Contents> found;
+        for (const char* name : {MAIN_FILE, GAME_FILE, KeyValueStore::FILE_NAME, OLD_MAIN_FILE, OLD_GAME_FILE})
+            found[name] = std::filesystem::exists(pathOf(name)) ? Contents(readFile(name)) : std::nullopt;
+        return found;
+    }
+
+    /// Each file is as it was, or as one of the writes left it.
+    void expectEachFileWhole(const std::map<std::string, Contents>& before) const {
+        std::map<std::string, std::set<Contents>> allowed;
+        for (const auto& [name, contents] : before)
+            allowed[name].insert(contents);
+        for (const auto& [path, bytes] : files_->getPlacedFiles())
+            allowed[std::filesystem::path(path).filename()].insert(bytes);
+        for (const auto& [name, contents] : saveFiles())
+            EXPECT_TRUE(allowed[name].contains(contents)) << name << " is torn";
+    }
+
+    /// The main screen answers, and the bowl feeds her.
+    void playOn() {
+        ASSERT_TRUE(isPlaying()) << testing::PrintToString(screen::texts());
+        for (const std::string& name : files())
+            EXPECT_EQ(name.find(".kept"), std::string::npos) << name << " was taken for a damaged file";
+        const int food = gdm()->getFoodNormal();
+        player.hold(screen::centerOf(*screen::findPicture(FOOD_BUTTON)), FEEDING);
+        EXPECT_LT(gdm()->getFoodNormal(), food);
+    }
+
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(pathOf("")))
+            names.push_back(entry.path().filename());
+        return names;
+    }
+
+    FaultyFileSystem* files_;
+};
+
+FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
+    switch (moment) {
+    case Moment::StartUp:
+        return {
+            .prepare =
+                [this] {
+                    writeProgress({.stage = 5, .food = FOOD, .endings = {3}, .main = {{"DBVersion", 3}}});
+                },
+            .play = [this] { restart(); },
+            .expect =
+                [] {
+                    EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), 5);
+                    EXPECT_TRUE(gdm()->isCharaComplete(CharaType::A, 2));
+                    EXPECT_EQ(gdm()->getDBVersion(), save::VERSION);
+                },
+        };
+    case Moment::Migration:
+        return {
+            .prepare =
+                [this] {
+                    writeEntries(OLD_MAIN_FILE, {{"DBVersion", 3},
+                                                 {"InitializePlay01", 1},
+                                                 {"CharaStageNow01", OLD_STAGE},
+                                                 {"CharaComplete01", ValueVector{"1", "0", "0"}},
+                                                 {"RevolutionCount", 7}});
+                    writeEntries(OLD_GAME_FILE, {{"FoodNormal", FOOD}, {"ItemBonusStage", OLD_ITEMS}});
+                },
+            .play = [this] { restart(); },
+            .expect =
+                [this] {
+                    EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), OLD_STAGE);
+                    EXPECT_TRUE(gdm()->isCharaComplete(CharaType::A, 0));
+                    EXPECT_EQ(gdm()->getEvolutionCount(), 7);
+                    EXPECT_EQ(gdm()->getItemBonusStage(), OLD_ITEMS);
+                    EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), 99);
+                },
+        };
+    case Moment::Evolution:
+        return {
+            .prepare = [this] { start({.stage = EVOLVING_STAGE, .food = FOOD, .experience = FULL_GAUGE}); },
+            .play =
+                [this] {
+                    outgrowStage();
+                    for (int page = 0; page < MAX_PAGES && offers(Text::Next); ++page)
+                        tapAndSettle(Text::Next);
+                },
+            .expect =
+                [] {
+                    EXPECT_THAT(gdm()->getCharaStageNow(CharaType::A),
+                                testing::AnyOf(EVOLVING_STAGE, EVOLVING_STAGE + 1));
+                },
+        };
+    case Moment::Ending:
+        return {
+            .prepare =
+                [this] { start({.stage = FIRST_BRANCH, .food = FOOD, .experience = FULL_GAUGE, .endings = {2}}); },
+            .play =
+                [this] {
+                    outgrowStage();
+                    watchEnding(1);
+                },
+            .expect =
+                [] {
+                    EXPECT_TRUE(gdm()->isCharaComplete(CharaType::A, 1));
+                    // Unless it was stored, the ending can be seen again.
+                    const int stage = gdm()->getCharaStageNow(CharaType::A);
+                    EXPECT_EQ(stage, gdm()->isCharaComplete(CharaType::A, 0) ? 1 : FIRST_BRANCH);
+                },
+        };
+    }
+    return {};
+}
+
+TEST_P(FileFaults, EachFileStaysWholeAndTheNextStartPlaysOn) {
+    const auto [moment, fault] = GetParam();
+    const Scenario scenario = scenarioOf(moment);
+    const int operations = playOnce(scenario, Fault::None, 0);
+    EXPECT_GT(operations, 0);
+    for (int operation = 1; operation <= operations && !HasFatalFailure(); ++operation) {
+        SCOPED_TRACE(testing::Message() << "operation " << operation << " of " << operations);
+        playOnce(scenario, fault, operation);
+    }
+}
+
+std::string nameOf(const testing::TestParamInfo<FileFaults::ParamType>& info) {
+    static constexpr const char* MOMENTS[] = {"StartUp", "Migration", "Evolution", "Ending"};
+    const auto [moment, fault] = info.param;
+    return std::string(MOMENTS[static_cast<int>(moment)]) + (fault == Fault::Fail ? "Failing" : "Killed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FileFaults,
+                         testing::Combine(testing::Values(Moment::StartUp, Moment::Migration, Moment::Evolution,
+                                                          Moment::Ending),
+                                          testing::Values(Fault::Fail, Fault::Kill)),
+                         nameOf);
