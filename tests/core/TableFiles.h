@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/posix/PosixFileSystem.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+/// The real files, but for the resources of these names, which hold these bytes.
+class TableFiles final : public engine::PosixFileSystem {
+public:
+    explicit TableFiles(std::map<std::string, std::string> tables)
+        : PosixFileSystem(Syncing::Off), tables_(std::move(tables)) {}
+
+    std::optional<std::string> read(const std::string& path) override {
+        const auto found = tables_.find(std::filesystem::path(path).filename());
+        return found != tables_.end() ? found->second : PosixFileSystem::read(path);
+    }
+
+private:
+    std::map<std::string, std::string> tables_;
+};
