@@ -4,6 +4,9 @@
 #include "story/ListCharaLarge.h"
 #include "story/StoryTest.h"
 
+#include <fstream>
+#include <sstream>
+
 using namespace engine;
 
 class Collection : public StoryTest {
@@ -59,6 +62,22 @@ TEST_F(Collection, BothUnlockTheStagesThatLedToWhereThePlayerHasBeen) {
         EXPECT_TRUE(isPlaying());
         EXPECT_EQ(savedMain("EvolutionCount"), 0);
     }
+}
+
+TEST_F(Collection, TheCompletionLineIsNoFormatAndShowsOnePercentSign) {
+    std::ifstream file(std::string(RESOURCE_PATH) + "db_text_en");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    ASSERT_GT(lines.size(), static_cast<std::size_t>(Text::Completion));
+    // A translator's stray conversions must show as they are, and never reach a formatter.
+    lines[static_cast<std::size_t>(Text::Completion)] = "%s%n%x %d%% %";
+    std::ostringstream rows;
+    for (const std::string& line : lines)
+        rows << line << '\n';
+    replaceTable("db_text", rows.str());
+    open(LIST, {.stage = 3});
+    EXPECT_TRUE(screen::showsText("%s%n%x 27% %"));
 }
 
 TEST_F(Collection, APageShowsItsNewMarkOnceAndTheTopMenuFollows) {
