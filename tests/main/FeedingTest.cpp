@@ -1,0 +1,113 @@
+#include "config/Events.h"
+#include "core/GameDM.h"
+#include "engine/Services.h"
+#include "engine/input/EventDispatcher.h"
+#include "main/MainScreenTest.h"
+#include "story/StoryPopup.h"
+
+using namespace engine;
+
+namespace {
+
+class Feeding : public MainScreen {};
+
+TEST_F(Feeding, ATapFeedsOneFoodAndAHoldOneMoreEvery0_15Seconds) {
+    start({.food = 10});
+    EXPECT_EQ(foodCount(), "10");
+    EXPECT_EQ(gauge(), gaugeOf(0, 1));
+
+    player.tap(foodButton());
+    EXPECT_EQ(foodCount(), "9");
+    EXPECT_EQ(gauge(), gaugeOf(normalGain(1), 1));
+    EXPECT_TRUE(screen::showsPicture("food01_3.png")) << "she holds it";
+
+    player.hold(foodButton(), 0.5s);
+    EXPECT_EQ(foodCount(), "5") << "at once, and after 0.15, 0.3 and 0.45 s";
+    EXPECT_EQ(gauge(), gaugeOf(5 * normalGain(1), 1));
+    EXPECT_EQ(countPlays(EATING_SOUND_1), 5);
+    EXPECT_TRUE(isPlaying());
+
+    player.wait(0.85s);
+    EXPECT_TRUE(screen::showsPicture("food01_3.png"));
+    player.wait(0.2s);
+    EXPECT_FALSE(screen::showsPicture("food01_3.png")) << "a second after the last food";
+
+    saveByLeaving();
+    EXPECT_EQ(savedGame("FoodNormal"), 5);
+    EXPECT_EQ(savedGame("Experience1"), 5 * normalGain(1));
+}
+
+TEST_F(Feeding, HoldingAtTheLastFoodsSpendsThemAndThenNothing) {
+    start({.food = 3});
+    player.hold(foodButton(), 1s);
+    EXPECT_EQ(foodCount(), "0");
+    player.tap(foodButton());
+    EXPECT_EQ(countPlays(EATING_SOUND_1), 3);
+    saveByLeaving();
+    EXPECT_EQ(savedGame("FoodNormal"), 0);
+    EXPECT_EQ(savedGame("Experience1"), 3 * normalGain(1));
+}
+
+TEST_F(Feeding, TheGaugeShowsItsShareOfTheMaximumAndNeverMore) {
+    struct Case {
+        int stage;
+        int experience;
+        std::string label;
+        float fill;
+    };
+    const int full = maxExp(2);
+    for (const auto& [stage, experience, label, fill] :
+         {Case{1, 0, gaugeOf(0, 1), 34}, Case{2, full / 2, gaugeOf(full / 2, 2), 89},
+          Case{2, full, gaugeOf(full, 2), 144}, Case{2, full + 1, gaugeOf(full, 2), 144},
+          Case{2, FULL_GAUGE, gaugeOf(full, 2), 144}}) {
+        start({.stage = stage, .experience = experience});
+        EXPECT_EQ(gauge(), label) << experience;
+        EXPECT_FLOAT_EQ(fillHeight(), fill) << experience;
+    }
+}
+
+TEST_F(Feeding, AStageWithoutExperienceShowsAFullGaugeThatTheNextFoodOutgrows) {
+    editResource("db_stage_main_a", [](Lines& lines) { setStageEntry(lines, StageMain::MaxExp, 1, "0"); });
+    start({.food = 2});
+    EXPECT_EQ(gauge(), "0/0");
+    EXPECT_FLOAT_EQ(fillHeight(), 144);
+    player.tap(foodButton());
+    player.wait(5s);
+    EXPECT_NE(screen::find<StoryPopup>(), nullptr);
+    EXPECT_EQ(savedMain("CharaStageNow1"), 2);
+    EXPECT_EQ(gauge(), gaugeOf(0, 2));
+}
+
+TEST_F(Feeding, TheFoodThatFillsTheGaugeEndsTheHoldAndEvolvesHerOnce) {
+    start({.food = 10, .experience = maxExp(1) - 2 * normalGain(1)});
+    player.hold(foodButton(), 1s);
+    EXPECT_EQ(foodCount(), "8");
+    EXPECT_EQ(gauge(), gaugeOf(maxExp(1), 1));
+    player.tap(foodButton());
+    EXPECT_EQ(foodCount(), "8") << "the menus are off";
+    player.wait(4s);
+    EXPECT_EQ(screen::findAll<StoryPopup>().size(), 1);
+    EXPECT_EQ(countPlays(SE_EVOLUTION_A), 1);
+    EXPECT_EQ(savedMain("CharaStageNow1"), 2);
+    EXPECT_EQ(savedGame("FoodNormal"), 8);
+}
+
+TEST_F(Feeding, ACancelledTouchEndsTheHoldAndSoDoesLeavingTheScreen) {
+    start({.food = 10});
+    player.press(foodButton());
+    player.wait(0.2s);
+    player.cancelTouch();
+    player.wait(1s);
+    EXPECT_EQ(foodCount(), "8");
+    player.tap(foodButton());
+    EXPECT_EQ(foodCount(), "7") << "the button still works";
+
+    player.press(foodButton());
+    // As the item popup's bonus stage does, which no finger could tap while this one holds.
+    events().post(CUSTOM_EVENT_TRANS_BONUSSCENE);
+    player.wait(1s);
+    EXPECT_EQ(gdm()->getFoodNormal(), 6);
+    player.release();
+}
+
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "config/Sounds.h"
+#include "engine/base/Log.h"
+#include "story/StoryTest.h"
+
+#include <functional>
+
+class HeroineBody;
+class MainChara2;
+class MainLayer;
+
+/// What a player does on the main screen, and what it shows of the heroine, her gauge and her food.
+class MainScreen : public StoryTest {
+protected:
+    using Lines = std::vector<std::string>;
+
+    static constexpr const char* EATING_SOUND_1 = "se_eat01.mp3";
+    static constexpr const char* EATING_SOUND_2 = "se_eat02.mp3";
+
+    static engine::Vec2 foodButton() { return engine::fromCenter({-230, -392}); }
+
+    /// Before the game starts: `edit` rewrites the lines of that resource, such as a table.
+    void editResource(const std::string& name, std::function<void(Lines&)> edit);
+    /// For `editResource` on heroine A's stage table.
+    static void setStageEntry(Lines& lines, StageMain key, int stage, const std::string& value);
+
+    /// As the baked table of heroine A says, also while the game is not running.
+    static int tableNumber(StageMain key, int stage);
+    static int maxExp(int stage) { return tableNumber(StageMain::MaxExp, stage); }
+    static int normalGain(int stage) { return tableNumber(StageMain::NormalFoodExp, stage); }
+    static int specialGain(int stage) { return tableNumber(StageMain::SpecialFoodExp, stage); }
+
+    static MainLayer& mainLayer();
+    static MainChara2& heroine();
+    static HeroineBody& body();
+    /// What the food button says is left.
+    static std::string foodCount();
+    /// "experience/maximum", as the gauge says.
+    static std::string gauge();
+    static std::string gaugeOf(int experience, int stage) { return engine::format("%d/%d", experience, maxExp(stage)); }
+    /// How many points of the gauge's fill show.
+    static float fillHeight();
+    /// The portions that the special food's picture shows.
+    static std::string stockPicture();
+    /// The countdown over the special food; empty while it is hidden.
+    static std::string countdown();
+    /// The white layer of an evolution; null when there is none.
+    static engine::Node* flash();
+    /// The line that her balloon shows; empty while she is silent.
+    static std::string spokenLine();
+
+    /// Taps her where she stands now.
+    void tapHeroine();
+    /// Reads the story of her new stage to its end and closes it.
+    void readStory(int stage);
+    /// Sends the game to the background and back, which writes the game file.
+    void saveByLeaving();
+};
