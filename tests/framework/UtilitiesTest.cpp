@@ -1,5 +1,7 @@
+#include "engine/scene/Sprite.h"
 #include "framework/QXRandom.h"
 #include "framework/QXUtil.h"
+#include "platform/png/Png.h"
 #include "support/DeviceTest.h"
 
 #include <limits>
@@ -167,6 +169,42 @@ TEST_F(SpriteUtilities, ASpritesRectangleLiesAboutItsAnchorAtItsScale) {
     EXPECT_EQ(QXUtil::getRectWithSprite(sprite), (Rect{100, 80, 80, 20}));
     EXPECT_THAT(QXUtil::getVertexIntSprite(sprite),
                 ElementsAre(Vec2{100, 80}, Vec2{180, 80}, Vec2{180, 100}, Vec2{100, 100}));
+}
+
+TEST_F(SpriteUtilities, AFilePictureTakesThePlaceOfTheOldOneAtTheSpritesSize) {
+    auto* sprite = add<Sprite>(makePicture("small.png", 40, 20, {255, 0, 0, 255}));
+    const std::string large = makePicture("large.png", 80, 80, {0, 0, 255, 255});
+    QXUtil::replaceSprite(sprite, large);
+    EXPECT_EQ(sprite->getPictureName(), large);
+    EXPECT_EQ(sprite->getContentSize(), (Size{40, 20}));
+}
+
+TEST_F(SpriteUtilities, PixelTestsSeeWhereASpriteShowsSomething) {
+    // The left half is clear, the right half red.
+    Image half = Image::filled(40, 40);
+    for (int y = 0; y < half.height; ++y)
+        for (int x = half.width / 2; x < half.width; ++x)
+            half.at(x, y) = {255, 0, 0, 255};
+    ASSERT_TRUE(savePng(half, pathOf("half.png")));
+    Node* parent = add<Node>();
+    parent->setPosition({100, 100});
+    auto* first = make<Sprite>(pathOf("half.png"));
+    first->setPosition({200, 200});
+    parent->addChild(first);
+    // In the parent's coordinates: the sprite spans 180 to 220.
+    EXPECT_TRUE(QXUtil::pointIsTransparent(first, {210, 200}));
+    EXPECT_FALSE(QXUtil::pointIsTransparent(first, {190, 200}));
+
+    // A second sprite over the first's clear half only meets it by its box.
+    auto* second = make<Sprite>(makePicture("block.png", 10, 10, {0, 255, 0, 255}));
+    second->setPosition({185, 200});
+    parent->addChild(second);
+    EXPECT_TRUE(QXUtil::collidingIsTransparent(first, second, false));
+    EXPECT_FALSE(QXUtil::collidingIsTransparent(first, second, true));
+    second->setPosition({205, 200});
+    EXPECT_TRUE(QXUtil::collidingIsTransparent(first, second, true));
+    second->setPosition({300, 200});
+    EXPECT_FALSE(QXUtil::collidingIsTransparent(first, second, false));
 }
 
 class Random : public EngineTest {
