@@ -82,9 +82,10 @@ TEST_F(Evolution, QuittingUnderTheFlashKeepsTheNewStageWithAnEmptyGauge) {
     EXPECT_TRUE(body().getPictureName().starts_with("miri02_")) << body().getPictureName();
 }
 
-TEST_F(Evolution, NothingThatRestartsPlayCutsItShortOrStartsItTwice) {
+TEST_F(Evolution, NothingThatStopsOrRestartsPlayCutsItShortOrStartsItTwice) {
     feedLastFood({.food = 5});
     const auto interfere = [this] {
+        mainLayer().stopGame();
         mainLayer().startGame();
         events().post(CUSTOM_EVENT_EXP_COUNTER_MAX);
         player.tap(foodButton());
