@@ -1,8 +1,10 @@
 #include "config/Layout.h"
 #include "config/Switches.h"
 #include "engine/ports/Host.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "main/HeroineBody.h"
+#include "main/MainChara2.h"
 #include "main/MainScreenTest.h"
 
 #include <map>
@@ -202,6 +204,40 @@ TEST_F(Heroine, SheSpeaksInHerOwnVoiceWhenSwitchedOn) {
     outgrow(1);
     speak();
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("voice_serif_A_02")));
+}
+
+TEST_F(Heroine, SheFloatsWhenSwitchedOn) {
+    const ScopedValue floats(MAIN_CHARA_MOVE_ANIMATION, true);
+    start({.stage = FIRST_PARTS_STAGE});
+    float lowest = body().getPosition().y;
+    float highest = lowest;
+    for (int sample = 0; sample < 60; ++sample) {
+        player.wait(SAMPLE);
+        lowest = std::min(lowest, body().getPosition().y);
+        highest = std::max(highest, body().getPosition().y);
+        EXPECT_EQ(body().getPosition().x, MainChara2::getCenterPoint().x);
+    }
+    EXPECT_NEAR(highest, MainChara2::getCenterPoint().y, 3);
+    EXPECT_NEAR(lowest, MainChara2::getCenterPoint().y - 60, 3) << "1.4 s down and 1.4 s up";
+}
+
+TEST_F(Heroine, ARingShinesOverHerWhileSheIdlesWhenSwitchedOn) {
+    const auto rings = [] {
+        return std::ranges::count_if(screen::findAll<ParticleSystem>(),
+                                     [](const ParticleSystem* ring) { return ring->getParent() == &body(); });
+    };
+    start({.stage = FIRST_PARTS_STAGE});
+    EXPECT_EQ(rings(), 0) << "switched off";
+
+    const ScopedValue ring(PARTICLE_SPECIAL_CHARA_ENABLED, true);
+    start({.stage = FIRST_PARTS_STAGE});
+    EXPECT_EQ(rings(), 1);
+    tap(LIST);
+    settle();
+    EXPECT_EQ(rings(), 0) << "it goes when she stops";
+    tap(CLOSE);
+    settle();
+    EXPECT_EQ(rings(), 1);
 }
 
 }

@@ -1,3 +1,4 @@
+#include "config/Switches.h"
 #include "main/MainScreenTest.h"
 #include "story/ExpLRecoverPop.h"
 #include "story/StoryPopup.h"
@@ -121,6 +122,19 @@ TEST_F(SpecialFood, AnEmptyStockRegrowsWhatTheHoursAwayGaveAndGoesOnWithThePartO
     EXPECT_EQ(savedGame("FoodSpecial1"), 2);
     stayAway(HOUR / 2);
     EXPECT_EQ(stockPicture(), "main_ui_EXP_up_3.png");
+}
+
+TEST_F(SpecialFood, TheShortRegrowthOfTheTestBuildsTakesHalfAMinute) {
+    const ScopedValue quick(RECOVERY_TIME_ESA_L_LIMITED, true);
+    start();
+    tap(SPECIAL_FOOD);
+    player.wait(0.1s);
+    EXPECT_EQ(countdown(), "0:00:30");
+    player.wait(29s);
+    EXPECT_EQ(stockPicture(), "main_ui_EXP_up_2.png");
+    player.wait(1s);
+    EXPECT_EQ(stockPicture(), "main_ui_EXP_up_3.png");
+    EXPECT_EQ(countdown(), "");
 }
 
 TEST_F(SpecialFood, AClockSetBackRegrowsNothingUntilItHasCaughtUp) {
