@@ -240,4 +240,71 @@ TEST_F(Heroine, ARingShinesOverHerWhileSheIdlesWhenSwitchedOn) {
     EXPECT_EQ(rings(), 1);
 }
 
+TEST_F(Heroine, TheHintsLeadToTheFirstOutingAndThenToHerFirstWords) {
+    const auto outingHint = [] { return screen::findPicture("main_ui_attention.png"); };
+    const auto herHint = [] { return screen::showsPicture("main_ui_attention_2.png"); };
+    start({.hintsDone = false});
+    ASSERT_NE(outingHint(), nullptr);
+    const float base = fromCenter({233, -351}).y;
+    float lowest = outingHint()->getPosition().y;
+    float highest = lowest;
+    for (int sample = 0; sample < 25; ++sample) {
+        player.wait(SAMPLE);
+        lowest = std::min(lowest, outingHint()->getPosition().y);
+        highest = std::max(highest, outingHint()->getPosition().y);
+    }
+    EXPECT_NEAR(lowest, base, 1) << "it bobs";
+    EXPECT_NEAR(highest, base + 15, 1) << "it bobs";
+    EXPECT_FALSE(herHint());
+
+    tap("main_ui_out.png");
+    settle();
+    EXPECT_EQ(savedMain("ShowAttention") & 1, 1);
+    tap(Text::Home);
+    settle();
+    EXPECT_EQ(outingHint(), nullptr);
+    EXPECT_TRUE(herHint());
+    tap(LIST);
+    settle();
+    EXPECT_FALSE(herHint()) << "hidden while play is stopped";
+    tap(CLOSE);
+    settle();
+    EXPECT_TRUE(herHint());
+
+    player.wait(1.5s);
+    tapHeroine();
+    EXPECT_NE(spokenLine(), "");
+    EXPECT_FALSE(herHint());
+    EXPECT_EQ(savedMain("ShowSerifAttention") & 1, 1) << "written at once";
+    restart();
+    EXPECT_EQ(outingHint(), nullptr);
+    EXPECT_FALSE(herHint());
+}
+
+TEST_F(Heroine, ATappedHeroineSpeaksWithTheLinesFaceForItsTimeAndThenGoesOn) {
+    start({.stage = FIRST_PARTS_STAGE});
+    player.wait(1.5s);
+    tapHeroine();
+    const std::string line = spokenLine();
+    const auto lines = ParamLoader::getSerifText(CharaType::A, FIRST_PARTS_STAGE);
+    const auto spoken = std::ranges::find(lines, line, &ParamLoader::SpokenLine::text);
+    ASSERT_NE(spoken, lines.end()) << line;
+    EXPECT_EQ(pictureStartingWith("miri04_face_"), format("miri04_face_%d.png", spoken->face));
+    EXPECT_EQ(countPlays(SE_SPEAK), 1);
+
+    player.wait(0.5s);
+    tapHeroine();
+    EXPECT_EQ(spokenLine(), line) << "no second line within a second";
+    EXPECT_EQ(countPlays(SE_SPEAK), 1);
+    player.wait(2.2s);
+    EXPECT_EQ(spokenLine(), line);
+    player.wait(0.2s);
+    EXPECT_EQ(spokenLine(), "") << "2.8 s after the first tap";
+    EXPECT_EQ(pictureStartingWith("miri04_face_"), "miri04_face_1.png");
+    EXPECT_TRUE(isPlaying());
+    player.wait(1s);
+    tapHeroine();
+    EXPECT_NE(spokenLine(), "") << "she speaks again";
+}
+
 }
