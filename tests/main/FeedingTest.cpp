@@ -1,4 +1,5 @@
 #include "config/Events.h"
+#include "config/Switches.h"
 #include "core/GameDM.h"
 #include "engine/Services.h"
 #include "engine/input/EventDispatcher.h"
@@ -63,6 +64,39 @@ TEST_F(Feeding, TheGaugeShowsItsShareOfTheMaximumAndNeverMore) {
         start({.stage = stage, .experience = experience});
         EXPECT_EQ(gauge(), label) << experience;
         EXPECT_FLOAT_EQ(fillHeight(), fill) << experience;
+    }
+}
+
+TEST_F(Feeding, AnEndingDoublesTheGainsAndTheAidsSetTheirOwnNumbers) {
+    const ScopedValue debugButton(DEBUG_BTN_MAIN, true);
+    struct Case {
+        std::vector<int> endings;
+        bool richFood;
+        bool limited;
+        int gain;
+        int specialGain;
+        int maximum;
+    };
+    const int stage = 2;
+    for (const auto& [endings, richFood, limited, gain, specialGain, maximum] :
+         {Case{{}, false, false, normalGain(stage), specialGain(stage), maxExp(stage)},
+          Case{{2}, false, false, 2 * normalGain(stage), 2 * specialGain(stage), maxExp(stage)},
+          Case{{}, true, false, MAX_EXP_DEBUG_UNIT, specialGain(stage), maxExp(stage)},
+          Case{{1, 3}, true, false, 2 * MAX_EXP_DEBUG_UNIT, 2 * specialGain(stage), maxExp(stage)},
+          Case{{}, false, true, normalGain(stage), specialGain(stage), MAX_EXP_LIMITED_COUNT}}) {
+        const ScopedValue limit(MAX_EXP_LIMITED, limited);
+        start({.stage = stage, .food = 1, .endings = endings});
+        if (richFood) {
+            tap("デバッグ");
+            settle();
+            tap("エサ1個の経験値を100にする");
+            settle();
+        }
+        player.tap(foodButton());
+        EXPECT_EQ(gauge(), format("%d/%d", gain, maximum)) << endings.size() << richFood << limited;
+        tap(SPECIAL_FOOD);
+        EXPECT_EQ(gauge(), format("%d/%d", std::min(gain + specialGain, maximum), maximum))
+            << endings.size() << richFood << limited;
     }
 }
 

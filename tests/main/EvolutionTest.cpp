@@ -1,0 +1,132 @@
+#include "config/Events.h"
+#include "engine/Services.h"
+#include "engine/input/EventDispatcher.h"
+#include "main/MainChara2.h"
+#include "main/MainLayer.h"
+#include "main/MainScreenTest.h"
+#include "main/PartsBody.h"
+#include "main/WalkerBody.h"
+#include "story/StoryPopup.h"
+
+using namespace engine;
+
+namespace {
+
+class Evolution : public MainScreen {
+protected:
+    /// She is one food short of her next stage, and is given it.
+    void feedLastFood(Progress progress) {
+        progress.experience = maxExp(progress.stage) - normalGain(progress.stage);
+        progress.food = std::max(progress.food, 1);
+        start(progress);
+        player.tap(foodButton());
+    }
+
+    static bool standsAtCenter() { return (body().getPosition() - MainChara2::getCenterPoint()).length() < 1; }
+};
+
+TEST_F(Evolution, ItRunsOnItsTimelineUnderTheFlash) {
+    feedLastFood({.food = 2, .pickups = 5});
+    EXPECT_EQ(gauge(), gaugeOf(maxExp(1), 1));
+    EXPECT_FALSE(isPlaying());
+    EXPECT_EQ(music(), "");
+
+    player.wait(1.1s);
+    EXPECT_EQ(countPlays(SE_EVOLUTION_A), 0) << "she is on her way to the centre";
+    player.wait(0.2s);
+    EXPECT_EQ(countPlays(SE_EVOLUTION_A), 1);
+    EXPECT_TRUE(standsAtCenter());
+    ASSERT_NE(flash(), nullptr);
+    EXPECT_EQ(flash()->getOpacity(), 0);
+
+    player.wait(1.2s);
+    EXPECT_GT(flash()->getOpacity(), 200);
+    EXPECT_TRUE(screen::showsPicture("miri01_1.png"));
+    player.wait(0.2s);
+    EXPECT_EQ(flash()->getOpacity(), 255);
+    EXPECT_TRUE(screen::showsPicture("miri02_1.png")) << "replaced at the peak";
+    EXPECT_FALSE(screen::showsPicture("miri01_1.png"));
+
+    player.wait(1.2s);
+    EXPECT_EQ(flash(), nullptr);
+    player.wait(0.6s);
+    EXPECT_EQ(gauge(), gaugeOf(maxExp(1), 1)) << "until the reset";
+    EXPECT_EQ(screen::find<StoryPopup>(), nullptr);
+    EXPECT_EQ(music(), "");
+
+    player.wait(0.2s);
+    EXPECT_EQ(gauge(), gaugeOf(0, 2));
+    EXPECT_NE(screen::find<StoryPopup>(), nullptr);
+    EXPECT_EQ(music(), ParamLoader::getStageMain(CharaType::A, StageMain::Music, 2) + ".mp3");
+    EXPECT_EQ(savedMain("CharaStageNow1"), 2);
+    EXPECT_EQ(savedGame("Experience1"), 0);
+    EXPECT_EQ(savedGame("ExistFoodNormal"), MAX_PICKUPS);
+
+    readStory(2);
+    EXPECT_TRUE(isPlaying());
+    player.hold(foodButton(), 0.1s);
+    EXPECT_TRUE(screen::showsPicture("pickup02_1.png")) << "the new stage's food is thrown";
+}
+
+TEST_F(Evolution, QuittingUnderTheFlashKeepsTheNewStageWithAnEmptyGauge) {
+    feedLastFood({.pickups = 5});
+    player.wait(1.5s);
+    EXPECT_EQ(gauge(), gaugeOf(maxExp(1), 1)) << "the screen resets later";
+    player.kill();
+    EXPECT_EQ(savedMain("CharaStageNow1"), 2);
+    EXPECT_EQ(savedGame("Experience1"), 0);
+    EXPECT_EQ(savedGame("ExistFoodNormal"), MAX_PICKUPS);
+
+    restart();
+    EXPECT_EQ(gauge(), gaugeOf(0, 2));
+    EXPECT_TRUE(body().getPictureName().starts_with("miri02_")) << body().getPictureName();
+}
+
+TEST_F(Evolution, NothingThatStopsOrRestartsPlayCutsItShortOrStartsItTwice) {
+    feedLastFood({.food = 5});
+    const auto interfere = [this] {
+        mainLayer().stopGame();
+        mainLayer().startGame();
+        events().post(CUSTOM_EVENT_EXP_COUNTER_MAX);
+        player.tap(foodButton());
+        player.tap(fromCenter({-120, 513}));
+    };
+    for (const Player::Seconds moment : {0.1s, 0.6s, 1.0s, 1.5s, 1.0s}) {
+        player.wait(moment);
+        interfere();
+        EXPECT_FALSE(isPlaying());
+    }
+    EXPECT_TRUE(standsAtCenter()) << "the walk came to its end";
+    player.wait(0.5s);
+    ASSERT_NE(screen::find<StoryPopup>(), nullptr);
+    interfere();
+    player.wait(6s);
+    EXPECT_EQ(screen::findAll<StoryPopup>().size(), 1);
+    EXPECT_EQ(countPlays(SE_EVOLUTION_A), 1);
+    EXPECT_EQ(foodCount(), "4");
+    EXPECT_EQ(savedMain("CharaStageNow1"), 2);
+    readStory(2);
+    EXPECT_TRUE(isPlaying());
+}
+
+TEST_F(Evolution, FromAWalkerToAPartsStageSheIsRebuiltWithHerBalloonMarkAndSounds) {
+    feedLastFood({.stage = 3, .food = 2, .main = {{"ShowSerifAttention", 0}}});
+    EXPECT_NE(dynamic_cast<WalkerBody*>(&body()), nullptr);
+    player.wait(5s);
+    readStory(4);
+    EXPECT_NE(dynamic_cast<PartsBody*>(&body()), nullptr);
+    EXPECT_TRUE(screen::showsPicture("miri04_face_1.png"));
+    EXPECT_TRUE(screen::showsPicture("main_ui_attention_2.png")) << "she still invites the first tap";
+
+    player.tap(foodButton());
+    EXPECT_EQ(countPlays(EATING_SOUND_2), 1);
+    EXPECT_EQ(countPlays(EATING_SOUND_1), 1);
+
+    player.wait(1.5s);
+    tapHeroine();
+    EXPECT_FALSE(screen::showsPicture("main_ui_attention_2.png"));
+    const auto isSpoken = [](const ParamLoader::SpokenLine& line) { return line.text == spokenLine(); };
+    EXPECT_TRUE(std::ranges::any_of(ParamLoader::getSerifText(CharaType::A, 4), isSpoken)) << spokenLine();
+}
+
+}

@@ -1,0 +1,164 @@
+#include "config/Switches.h"
+#include "core/HelpPop.h"
+#include "core/SettingPop.h"
+#include "core/UpdateInfoPopup.h"
+#include "engine/widgets/Button.h"
+#include "main/MainLayer.h"
+#include "main/MainScreenTest.h"
+#include "main/MenuPopup.h"
+#include "story/ListPopup.h"
+#include "story/MemoryPop.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* OTHER_TITLES = "main_ui_menu_app.png";
+constexpr const char* HELP = "main_ui_menu_help.png";
+constexpr const char* SETTINGS = "main_ui_menu_set.png";
+constexpr const char* SPECIAL_CONTENTS = "main_ui_menu_sc.png";
+constexpr const char* SHARE = "main_ui_menu_share.png";
+constexpr Vec2 FIRST_BUTTON{-120, 513};
+
+class Menus : public MainScreen {
+protected:
+    /// Where the button stands, from the first button's place; none when it is not there.
+    static std::optional<Vec2> placeOf(const char* picture) {
+        const Button* button = screen::findButton(picture);
+        if (button == nullptr)
+            return std::nullopt;
+        return screen::centerOf(*button) - fromCenter(FIRST_BUTTON);
+    }
+
+    void closeAndExpectPlay() {
+        tap(CLOSE);
+        settle();
+        EXPECT_TRUE(isPlaying());
+    }
+};
+
+TEST_F(Menus, TheTopRowLaysOutTheButtonsThatItsSwitchesLeaveIn) {
+    struct Case {
+        bool foodList, otherTitles, settings, specialContents, share;
+        std::vector<std::pair<const char*, Vec2>> places;
+    };
+    const std::vector<Case> cases{
+        {true,
+         false,
+         true,
+         false,
+         false,
+         {{LIST, {0, 0}}, {CATALOGUE, {77, 0}}, {GALLERY, {154, 0}}, {HELP, {231, 0}}, {SETTINGS, {308, 0}}}},
+        {true,
+         true,
+         true,
+         true,
+         true,
+         {{LIST, {0, 0}},
+          {CATALOGUE, {77, 0}},
+          {GALLERY, {154, 0}},
+          {OTHER_TITLES, {231, 0}},
+          {HELP, {308, 0}},
+          {SETTINGS, {385, 0}},
+          {SPECIAL_CONTENTS, {0, -77}},
+          {SHARE, {77, -77}}}},
+        {false,
+         false,
+         true,
+         false,
+         false,
+         {{LIST, {0, 0}}, {GALLERY, {109, 0}}, {HELP, {218, 0}}, {SETTINGS, {327, 0}}}},
+        {false, false, false, false, false, {{LIST, {0, 0}}, {GALLERY, {141, 0}}, {HELP, {282, 0}}}},
+    };
+    for (const Case& c : cases) {
+        const ScopedValue foodList(ESA_LIST_ENABLED, c.foodList);
+        const ScopedValue otherTitles(APP_LIST_ENABLED, c.otherTitles);
+        const ScopedValue settings(SETTING_POP_ENABLED, c.settings);
+        const ScopedValue specialContents(SPECIAL_CONTENTS_POP_ENABLED, c.specialContents);
+        const ScopedValue share(HEADER_SNS_BUTTON_ENABLED, c.share);
+        start();
+        std::size_t shown = 0;
+        for (const char* picture : {LIST, CATALOGUE, GALLERY, OTHER_TITLES, HELP, SETTINGS, SPECIAL_CONTENTS, SHARE}) {
+            const auto expected = std::ranges::find(c.places, picture, &std::pair<const char*, Vec2>::first);
+            const std::optional<Vec2> place = placeOf(picture);
+            if (expected == c.places.end()) {
+                EXPECT_FALSE(place) << picture << " with " << c.places.size() << " buttons";
+                continue;
+            }
+            ++shown;
+            ASSERT_TRUE(place) << picture << " with " << c.places.size() << " buttons";
+            EXPECT_NEAR(place->x, expected->second.x, 0.5F) << picture << " with " << c.places.size() << " buttons";
+            EXPECT_NEAR(place->y, expected->second.y, 0.5F) << picture << " with " << c.places.size() << " buttons";
+        }
+        EXPECT_EQ(shown, c.places.size());
+    }
+}
+
+TEST_F(Menus, TheSwitchedOffButtonsOpenTheirPopupsOrNothing) {
+    const ScopedValue specialContents(SPECIAL_CONTENTS_POP_ENABLED, true);
+    const ScopedValue share(HEADER_SNS_BUTTON_ENABLED, true);
+    start();
+    tap(SHARE);
+    settle();
+    EXPECT_TRUE(isPlaying()) << "the share button posts nothing";
+
+    tap(SPECIAL_CONTENTS);
+    settle();
+    EXPECT_NE(screen::find<UpdateInfoPopup>(), nullptr);
+    EXPECT_FALSE(isPlaying());
+    closeAndExpectPlay();
+}
+
+TEST_F(Menus, SettingsAndHelpOpenOverPausedPlay) {
+    start();
+    tap(SETTINGS);
+    settle();
+    EXPECT_NE(screen::find<SettingPop>(), nullptr);
+    EXPECT_FALSE(isPlaying());
+    closeAndExpectPlay();
+
+    tap(HELP);
+    settle();
+    ASSERT_NE(screen::find<HelpPop>(), nullptr);
+    EXPECT_FALSE(isPlaying());
+    while (offers(RIGHT))
+        tapAndSettle(RIGHT);
+    closeAndExpectPlay();
+}
+
+TEST_F(Menus, TheMenuPopupPausesPlayAndHandsEachChoiceOn) {
+    start();
+    const auto open = [] {
+        mainLayer().showMenuPopup();
+        return screen::find<MenuPopup>();
+    };
+    MenuPopup* menu = open();
+    settle();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(screen::showsPicture("popup_l.png"));
+    EXPECT_FALSE(isPlaying());
+    EXPECT_EQ(open(), menu) << "shown again, not built twice";
+    menu->setMenuEnabled(false);
+    menu->closeButtonTapped();
+    settle();
+    EXPECT_EQ(screen::find<MenuPopup>(), nullptr);
+    EXPECT_TRUE(isPlaying());
+
+    open()->listButtonTapped();
+    EXPECT_EQ(screen::find<MenuPopup>(), nullptr) << "it goes at once";
+    settle();
+    EXPECT_NE(screen::find<ListPopup>(), nullptr);
+    closeAndExpectPlay();
+
+    open()->memoryButtonTapped();
+    settle();
+    EXPECT_NE(screen::find<MemoryPop>(), nullptr);
+    closeAndExpectPlay();
+
+    const int buttonSounds = countPlays("se_btn.mp3");
+    open()->reviewButtonTapped();
+    EXPECT_EQ(countPlays("se_btn.mp3"), buttonSounds + 1);
+    EXPECT_NE(screen::find<MenuPopup>(), nullptr) << "the review has nowhere to go";
+}
+
+}
