@@ -122,4 +122,18 @@ TEST_F(BackKey, OnlyAScreenThatTheManagerKnowsAsks) {
     EXPECT_EQ(quitLayers(), 1U);
 }
 
+// The replay is pushed over the main screen, which stays the one that asks.
+TEST_F(BackKey, DuringTheGallerysReplayTheQuestionWaitsOnTheMainScreen) {
+    StoryTest::start();
+    tapAndSettle(GALLERY);
+    tapAndSettle(Text::OpeningTitle);
+    player.pressBack();
+    EXPECT_EQ(quitLayers(), 0U);
+    readThrough(ParamLoader::getOpening());
+    ASSERT_NE(screen::find<MainLayer>(), nullptr);
+    EXPECT_EQ(quitLayers(), 1U);
+    tapAndSettle(NO);
+    EXPECT_TRUE(isPlaying());
+}
+
 }
