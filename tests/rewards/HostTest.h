@@ -27,6 +27,11 @@ protected:
 
     static bool offersReward() { return screen::find<VrkRewardWindow>() != nullptr; }
     void confirm() { tapAndSettle(CONFIRM); }
+    /// The thanks for a video or a post, once its close button has flown in.
+    void closeThanks() {
+        player.wait(1.5s);
+        tapAndSettle(CLOSE);
+    }
 
     void goOut() { tapAndSettle(OUTING); }
     void goHome() { tapAndSettle(Text::Home); }

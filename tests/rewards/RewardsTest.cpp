@@ -1,0 +1,165 @@
+#include "main/MainLayer.h"
+#include "rewards/EndMovieAdPop.h"
+#include "rewards/HostTest.h"
+#include "story/EndExpLRecoverPop.h"
+
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+constexpr int GEMS = 2;
+constexpr int SPECIAL_FOOD_LEFT = 1;
+constexpr int GEMS_AFTER_VIDEO = GEMS + ITEM_NUM_MOVIE_RECOVERY;
+
+class Rewards : public HostTest {
+protected:
+    void start() { StoryTest::start({.specialFood = SPECIAL_FOOD_LEFT, .items = GEMS}); }
+    int items() const { return savedGame("ItemBonusStage"); }
+};
+
+TEST_F(Rewards, EachCodeOfTheHostPaysWhatItsVideoPromised) {
+    struct Case {
+        int code;
+        bool window;
+        int items;
+        int specialFood;
+    };
+    const Case cases[] = {{1, true, GEMS_AFTER_VIDEO, SPECIAL_FOOD_LEFT},
+                          {2, true, GEMS_AFTER_VIDEO, SPECIAL_FOOD_LEFT},
+                          {3, true, GEMS, SPECIAL_FOOD_LEFT},
+                          {4, true, GEMS, MAX_FOOD_SPECIAL},
+                          {0, false, GEMS, SPECIAL_FOOD_LEFT},
+                          {7, false, GEMS, SPECIAL_FOOD_LEFT},
+                          {98, false, GEMS, SPECIAL_FOOD_LEFT},
+                          {100, false, GEMS, SPECIAL_FOOD_LEFT}};
+    for (const auto& [code, window, items, specialFood] : cases) {
+        start();
+        answer(code);
+        ASSERT_EQ(offersReward(), window) << code;
+        if (window) {
+            screenshot("reward_window");
+            // It covers the screen until it is confirmed.
+            player.tap(fromCenter({0, 400}));
+            EXPECT_TRUE(offersReward());
+            confirm();
+        }
+        EXPECT_FALSE(offersReward()) << code;
+        // Straight into the file, without waiting for the game to go to the background.
+        EXPECT_EQ(savedGame("ItemBonusStage"), items) << code;
+        EXPECT_EQ(savedGame("FoodSpecial1"), specialFood) << code;
+        EXPECT_EQ(screen::find<EndMovieAdPop>() != nullptr, items > GEMS) << code;
+        EXPECT_EQ(screen::find<EndExpLRecoverPop>() != nullptr, specialFood > SPECIAL_FOOD_LEFT) << code;
+    }
+}
+
+TEST_F(Rewards, TheLatestOfTwoCodesFromAnotherThreadIsTheOneThatPays) {
+    for (const auto& [codes, gems] : {std::pair{std::array{3, 1}, GEMS_AFTER_VIDEO}, {std::array{1, 3}, GEMS}}) {
+        start();
+        std::jthread([codes] {
+            for (const int code : codes)
+                deliverHostCallback("VrkCallC", {code});
+        }).join();
+        ASSERT_TRUE(player.awaitOtherThreads(std::chrono::steady_clock::now() + 10s));
+        confirm();
+        EXPECT_FALSE(offersReward());
+        EXPECT_EQ(items(), gems) << codes[0] << " then " << codes[1];
+    }
+}
+
+TEST_F(Rewards, ACodeThatArrivesInTheBackgroundWaitsForThePlayer) {
+    start();
+    player.leaveApp();
+    answer(2);
+    player.returnToApp();
+    player.nextFrame();
+    confirm();
+    EXPECT_EQ(items(), GEMS_AFTER_VIDEO);
+}
+
+TEST_F(Rewards, AVideoWatchedBeforeTheFirstMainScreenIsOfferedThere) {
+    startAtTitle({.items = GEMS});
+    answer(1);
+    tapTitle();
+    ASSERT_TRUE(offersReward());
+    confirm();
+    EXPECT_EQ(items(), GEMS_AFTER_VIDEO);
+}
+
+TEST_F(Rewards, ARewardConfirmedOnTheOutingIsTakenOnceOnTheNextMainScreen) {
+    start();
+    goOut();
+    answer(2);
+    confirm();
+    EXPECT_FALSE(offersReward());
+    EXPECT_EQ(items(), GEMS);
+
+    goHome();
+    ASSERT_TRUE(offersReward());
+    confirm();
+    EXPECT_EQ(items(), GEMS_AFTER_VIDEO);
+    closeThanks();
+    goOut();
+    EXPECT_FALSE(offersReward());
+    goHome();
+    EXPECT_FALSE(offersReward());
+    EXPECT_EQ(items(), GEMS_AFTER_VIDEO);
+}
+
+TEST_F(Rewards, ARewardLeftOnTheBonusStageWhenItEndsIsOfferedAtHome) {
+    StoryTest::start({.items = ITEM_NUM_PLAY_BONUSSTAGE});
+    tapAndSettle(ITEMS);
+    tapAndSettle(Text::PlayBonus);
+    settle();
+    answer(2);
+    EXPECT_TRUE(offersReward());
+    // The rest of the cut-in, the ten seconds, the cut-out and the way home.
+    player.wait(20s);
+    ASSERT_NE(screen::find<MainLayer>(), nullptr);
+    ASSERT_TRUE(offersReward());
+    confirm();
+    EXPECT_EQ(items(), ITEM_NUM_MOVIE_RECOVERY);
+}
+
+TEST_F(Rewards, ARewardThatArrivesDuringAnEndingIsOfferedWhenItIsOver) {
+    StoryTest::start({.stage = STAGE_NORMAL_A + 1, .experience = FULL_GAUGE, .items = GEMS});
+    outgrowStage();
+    answer(2);
+    EXPECT_FALSE(offersReward());
+    watchEnding(1);
+    tapAndSettle(Text::RaiseSecond);
+    settle();
+    ASSERT_NE(screen::find<MainLayer>(), nullptr);
+    ASSERT_TRUE(offersReward());
+    confirm();
+    EXPECT_EQ(items(), GEMS_AFTER_VIDEO);
+}
+
+// Neither a special meal nor an evolution may be cut short: the thanks would stop them and start play again.
+TEST_F(Rewards, TheWindowWaitsForAMealOrAnEvolutionToEnd) {
+    for (const int experience : {0, FULL_GAUGE}) {
+        StoryTest::start({.experience = experience, .items = GEMS});
+        tap(SPECIAL_FOOD);
+        player.wait(0.5s);
+        answer(2);
+        for (int waits = 0; waits < 40 && !offersReward(); ++waits) {
+            if (offers(Text::Next))
+                readToLastPage(ParamLoader::getStoryTextList(CharaType::A, 2));
+            if (offers(CLOSE))
+                tap(CLOSE);
+            settle();
+        }
+        ASSERT_TRUE(offersReward()) << experience;
+        EXPECT_TRUE(isPlaying()) << "it came before play had resumed";
+        confirm();
+        EXPECT_EQ(items(), GEMS_AFTER_VIDEO);
+        closeThanks();
+        EXPECT_TRUE(isPlaying());
+        player.leaveApp();
+        EXPECT_EQ(savedMain("CharaStageNow1"), experience == 0 ? 1 : 2);
+        EXPECT_EQ(savedGame("Experience1") == 0, experience != 0);
+    }
+}
+
+}
