@@ -14,7 +14,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int Z_COMPLETION = 20;
+// Under the pages, so that a speech balloon that rises to it covers it instead of being cut by it.
+constexpr int Z_COMPLETION = 9;
 constexpr int Z_BUTTONS = 30;
 constexpr int Z_LARGE_VIEW = 60;
 

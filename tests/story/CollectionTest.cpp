@@ -1,3 +1,4 @@
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/QXBasePopup.h"
@@ -194,4 +195,21 @@ TEST_F(Collection, TheTalkButtonMakesThatPagesHeroineSpeak) {
     tapAndSettle(TALK);
     const auto isShown = [](const ParamLoader::SpokenLine& line) { return screen::showsText(line.text); };
     EXPECT_TRUE(std::ranges::any_of(ParamLoader::getSerifText(CharaType::A, 5), isShown));
+    // The balloon rises to the completion line, and is drawn over it.
+    const std::vector<Node*> drawn = screen::nodes();
+    const auto at = [&drawn](const std::function<bool(Node*)>& matches) {
+        return std::ranges::find_if(drawn, matches) - drawn.begin();
+    };
+    const std::string completion = text(Text::Completion, 54);
+    const auto balloon = at([](Node* node) {
+        auto* sprite = dynamic_cast<Sprite*>(node);
+        return sprite != nullptr && sprite->isVisible() && sprite->getPictureName() == "main_chara_fukidashi.png";
+    });
+    const auto line = at([&completion](Node* node) {
+        auto* label = dynamic_cast<Label*>(node);
+        return label != nullptr && label->getText() == completion;
+    });
+    ASSERT_LT(balloon, static_cast<std::ptrdiff_t>(drawn.size()));
+    ASSERT_LT(line, static_cast<std::ptrdiff_t>(drawn.size()));
+    EXPECT_LT(line, balloon);
 }
