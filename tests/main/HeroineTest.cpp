@@ -307,4 +307,25 @@ TEST_F(Heroine, ATappedHeroineSpeaksWithTheLinesFaceForItsTimeAndThenGoesOn) {
     EXPECT_NE(spokenLine(), "") << "she speaks again";
 }
 
+TEST_F(Heroine, WithoutLinesSheStaysSilentAndWithOneFaceSheKeepsIt) {
+    editResource("db_serif_a_en", [](Lines& lines) {
+        std::erase_if(lines, [](const std::string& line) { return line.starts_with("4\t"); });
+    });
+    // One edited resource at a time: first her stage loses its lines, then its faces.
+    start({.stage = FIRST_PARTS_STAGE});
+    player.wait(1.5s);
+    tapHeroine();
+    EXPECT_EQ(spokenLine(), "");
+    EXPECT_EQ(countPlays(SE_SPEAK), 0);
+    player.wait(5s);
+    EXPECT_TRUE(isPlaying()) << "she idles on";
+
+    editResource("db_stage_main_a",
+                 [](Lines& lines) { setStageEntry(lines, StageMain::FaceCount, FIRST_PARTS_STAGE, "1"); });
+    start({.stage = FIRST_PARTS_STAGE});
+    const std::vector<Run> faces = watch("miri04_face_", 25s);
+    ASSERT_EQ(faces.size(), 1U);
+    EXPECT_EQ(faces.front().picture, "miri04_face_1.png");
+}
+
 }

@@ -1,11 +1,15 @@
+#include "config/Events.h"
 #include "config/Switches.h"
 #include "core/HelpPop.h"
 #include "core/SettingPop.h"
 #include "core/UpdateInfoPopup.h"
+#include "engine/Services.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/widgets/Button.h"
 #include "main/MainLayer.h"
 #include "main/MainScreenTest.h"
 #include "main/MenuPopup.h"
+#include "outing/SubLayer.h"
 #include "story/ListPopup.h"
 #include "story/MemoryPop.h"
 
@@ -159,6 +163,33 @@ TEST_F(Menus, TheMenuPopupPausesPlayAndHandsEachChoiceOn) {
     open()->reviewButtonTapped();
     EXPECT_EQ(countPlays("se_btn.mp3"), buttonSounds + 1);
     EXPECT_NE(screen::find<MenuPopup>(), nullptr) << "the review has nowhere to go";
+}
+
+TEST_F(Menus, ReusedPopupsShowAgainAndOthersStack) {
+    start();
+    events().post(CUSTOM_EVENT_POP_LIST_OPEN, false);
+    events().post(CUSTOM_EVENT_POP_LIST_OPEN, false);
+    settle();
+    EXPECT_EQ(screen::findAll<ListPopup>().size(), 1);
+    tap(CLOSE);
+    settle();
+    events().post(CUSTOM_EVENT_POP_MEMORY_OPEN);
+    events().post(CUSTOM_EVENT_POP_MEMORY_OPEN);
+    settle();
+    EXPECT_EQ(screen::findAll<MemoryPop>().size(), 2);
+}
+
+TEST_F(Menus, TheScreenIsLeftOnceAndHearsNothingAfterwards) {
+    start();
+    tap("main_ui_out.png");
+    tap("main_ui_out.png");
+    events().post(CUSTOM_EVENT_POP_HELP_OPEN);
+    events().post(CUSTOM_EVENT_TRANS_BONUSSCENE);
+    settle();
+    EXPECT_EQ(screen::find<MainLayer>(), nullptr);
+    EXPECT_EQ(screen::findAll<SubLayer>().size(), 1);
+    EXPECT_TRUE(offers(Text::Home)) << "the outing, not the bonus stage";
+    EXPECT_EQ(screen::find<HelpPop>(), nullptr);
 }
 
 }
