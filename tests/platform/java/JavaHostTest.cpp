@@ -1,11 +1,12 @@
 #include "platform/java/JavaHost.h"
 
+#include "JavaMachine.h"
+
 #include "engine/base/Log.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <thread>
 
 using namespace engine;
@@ -20,18 +21,6 @@ constexpr HostMethod NEGATE{"Probe", "negate", "(Z)Z"};
 constexpr HostMethod ACCEPT{"Probe", "accept", "(Ljava/lang/String;)V"};
 constexpr HostMethod THROWING{"Probe", "fail", "(Ljava/lang/String;)Ljava/lang/String;"};
 
-JavaVM* startMachine() {
-    std::string checks = "-Xcheck:jni";
-    std::string classPath = "-Djava.class.path=" PROBE_JAR;
-    std::array options{JavaVMOption{checks.data(), nullptr}, JavaVMOption{classPath.data(), nullptr}};
-    JavaVMInitArgs settings{JNI_VERSION_1_8, options.size(), options.data(), JNI_FALSE};
-    JavaVM* machine = nullptr;
-    void* env = nullptr;
-    if (JNI_CreateJavaVM(&machine, &env, &settings) != JNI_OK)
-        std::abort();
-    return machine;
-}
-
 /// The tests' thread never returns to Java, like the game's: a local reference that it leaks stays for good.
 class JavaHostTest : public testing::Test {
 protected:
@@ -41,12 +30,7 @@ protected:
     }
     ~JavaHostTest() override { setLogSink({}); }
 
-    static JavaVM& machine() {
-        static JavaVM* const started = startMachine();
-        return *started;
-    }
-
-    JavaHost host{machine()};
+    JavaHost host{javaMachine()};
     std::vector<std::string> log;
 };
 

@@ -1,5 +1,6 @@
 # The library under a real Java machine that checks every JNI call: the game greets the activity, asks it for a
-# video, takes the code that comes back on the activity's own thread, pays, and quits when told to.
+# video, takes the code that comes back on the activity's own thread, pays, hears every other callback, and quits
+# when told to.
 
 source "$(dirname "$0")/support.sh"
 
@@ -49,6 +50,16 @@ wait_until "the game has asked for a video" ask_for_video
 # The activity answers from a thread of its own, and the reward window waits for its button.
 wait_until "the activity has answered" has_logged '^VrkCallC:\[2\]$'
 click_until "the gems are saved" 180 340 items_are 5
+
+# Each native method of the host's classes reaches the game, which has nobody waiting for them now.
+send_code callbacks
+wait_until "the activity has made its calls" has_logged '^callbacks: all made$'
+for callback in inAppPurchaseCallback'\(1\)' inAppPurchasePriceCallback'\(2\)' inAppPurchaseRestoreCallback'\(3\)' \
+    onPostTwitterCompleted onPostTwitterFailed AdmobModule.onLoaded AdmobModule.onFailedToLoad AdmobModule.onOpened \
+    AdmobModule.onClosed AdmobModule.onLeftApplication AdmobIsModule.onLoaded AdmobIsModule.onLeftApplication \
+    onMovieLoaded onMovieCompleted onMovieCancelled onMovieEnabled'\(1\)'; do
+    wait_until "the game has heard $callback" has_logged "^Nothing waits for the host's $callback"
+done
 
 expect_saved_exit send_code 50
 items_are 5 || fail "the gems were not kept"
