@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const engine::Rect whole{0, 0, TEXTURE_SIDE, TEXTURE_SIDE};
     // An atlas without frames is taken too, and holds none.
-    const engine::Value entries(*engine::parsePropertyList(atlas));
+    const engine::Value entries(engine::parsePropertyList(atlas).value_or(engine::ValueMap{}));
     for (const auto& [name, entry] : entries.at("frames").asMap()) {
         const engine::Handle<engine::SpriteFrame> frame = frames.load(name, engine::PictureSource::Atlas);
         if (!frame || !whole.contains(frame->texels))
