@@ -29,9 +29,10 @@ install_packages() {
     "${apt[@]}" install --yes --no-install-recommends "${missing[@]}" >&2
 }
 
-# Builds a preset of CMakePresets.json. Once it is configured, Ninja notices by itself when to do that again.
+# Builds a preset of CMakePresets.json: all of it, or the targets named after it. Once it is configured, Ninja notices
+# by itself when to do that again.
 build_preset() {
     local folder=$root/build/$1
     [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$1" --log-level=WARNING >&2
-    cmake --build "$folder" >&2
+    cmake --build "$folder" ${2:+--target "${@:2}"} >&2
 }

@@ -180,6 +180,7 @@ void PartsBody::stopHairAction() {
 
 void PartsBody::startPoyonHead() {
     std::vector<Action> steps;
+    steps.reserve(std::size(BOUNCE_HEIGHTS));
     for (const float height : BOUNCE_HEIGHTS)
         steps.push_back(act::stretchTo(BOUNCE_STEP_SECONDS, 1, height));
     head_->stopActionsByTag(ACTION_BOUNCE);

@@ -10,7 +10,7 @@ void HttpClient::send(HttpRequest request, Ref* owner, Completion completion) {
     const auto entry = pending_.insert(pending_.end(), {std::move(request), owner, std::move(completion)});
     entry->worker = std::jthread([this, entry, address = entry->request.address, limits = limits_,
                                   &network = platform().getNetwork(), &main = mainThread()](std::stop_token stop) {
-        main.post([this, entry, result = network.get(address, limits, stop)] { complete(entry, result); });
+        main.post([this, entry, result = network.get(address, limits, std::move(stop))] { complete(entry, result); });
     });
 }
 

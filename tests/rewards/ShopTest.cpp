@@ -27,6 +27,7 @@ public:
 
     void listProducts() {
         std::vector<Product> products;
+        products.reserve(MAX_IAP_ITEM);
         for (int pack = 0; pack < MAX_IAP_ITEM; ++pack)
             products.push_back({format("product%d", pack), IN_APP_PURCHASE_IDS[pack], format("$%d.99", pack)});
         listener_->onProducts(products);

@@ -46,7 +46,7 @@ std::shared_ptr<SSL_CTX> makeSelfSignedContext() {
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), CERTIFICATE_SECONDS);
     X509_set_pubkey(certificate.get(), key.get());
     X509_sign(certificate.get(), key.get(), EVP_sha256());
-    const std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
     EXPECT_EQ(SSL_CTX_use_cert_and_key(context.get(), certificate.get(), key.get(), nullptr, 1), 1);
     return context;
 }

@@ -1,0 +1,109 @@
+// The tables of texts and stage values: whatever a table holds, each reader gives what it promises, and a list has one
+// entry at least. Every table is the input; the saves are empty.
+
+#include "MemoryFileSystem.h"
+#include "core/GameDM.h"
+#include "core/InitScene.h"
+#include "core/ParamLoader.h"
+#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "framework/QXFileLineReader.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* RESOURCES = "/fuzz/";
+constexpr int STAGES[] = {0, 1, 2, 11, 15, 16};
+constexpr int LAST_TEXT = 97;
+
+class Tables final : public MemoryFileSystem {
+public:
+    std::string table;
+
+    std::optional<std::string> read(const std::string& path) override {
+        return path.starts_with(std::string(RESOURCES) + "db_") ? std::optional(table) : MemoryFileSystem::read(path);
+    }
+};
+
+/// Runs the root scene, which loads the saves as the game does, and then shows nothing more.
+class Loader final : public engine::Application {
+public:
+    engine::ContextAttributes getContextAttributes() const override { return {}; }
+    bool onLaunch() override {
+        if (!engine::director().createView("fuzz"))
+            return false;
+        engine::director().runScene(InitScene::sharedInstance());
+        return true;
+    }
+    void onEnterBackground() override {}
+    void onEnterForeground() override {}
+};
+
+/// Past the delay after which the root scene loads the game, and short of the title.
+constexpr double LOADING_TIME = 0.5;
+
+engine::HeadlessPlatform* platform = nullptr;
+Tables* tables = nullptr;
+
+void expect(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+void readAll(CharaType chara) {
+    using namespace ParamLoader;
+    for (const int stage : STAGES) {
+        expect(!getStoryTextList(chara, stage).empty());
+        expect(!getSerifText(chara, stage).empty());
+        getStoryText(chara, stage);
+        getEvolutionName(chara, stage);
+        for (const StageMain key : {StageMain::Background, StageMain::MaxExp, StageMain::Walks})
+            getStageMainNumber(chara, key, stage);
+    }
+    for (const ForkText key : {ForkText::Question, ForkText::Answers, ForkText::Story})
+        expect(!getForkText(chara, key).empty());
+    for (const int ending : {1, 2, 3})
+        expect(!getEnding(chara, ending, false).empty());
+}
+
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The pictures and atlases are missing here, and each run would say so.
+    engine::setLogSink([](engine::LogLevel, const std::string&) {});
+    platform = new engine::HeadlessPlatform({.resourcePath = RESOURCES, .writablePath = "/fuzz/saves/"});
+    auto files = std::make_unique<Tables>();
+    tables = files.get();
+    platform->setFileSystem(std::move(files));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace ParamLoader;
+    tables->table.assign(reinterpret_cast<const char*>(data), size);
+    tables->files.clear();
+    // Each run caches the tables that it reads.
+    engine::Engine engine(*platform, std::make_unique<Loader>());
+    if (!engine.launch())
+        std::abort();
+    engine.update(LOADING_TIME);
+    expect(gdm() != nullptr);
+    QXFileLineReader("db_text");
+    readAll(CharaType::A);
+    readAll(CharaType::B);
+    for (int line = 0; line <= LAST_TEXT; ++line)
+        text(static_cast<Text>(line), line);
+    for (const int stage : STAGES) {
+        getStageOut(StageOut::Music, stage);
+        getEsaName(stage);
+        getOpeningImage(stage);
+    }
+    expect(!getEnding(CharaType::A, 1, true).empty());
+    expect(!getOpening().empty() && !getEsaText().empty() && !getHelpText().empty() && !getHelpImage().empty());
+    getFontName();
+    return 0;
+}

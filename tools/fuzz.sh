@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs each fuzz target of a built "fuzz" preset for the given seconds, six at most at once, then prints what each
+# did. Usage: tools/fuzz.sh BUILD_FOLDER SECONDS. Each target's corpus grows in BUILD_FOLDER/fuzzing/TARGET/corpus,
+# from seeds out of the baked content; an input that fails in this run is kept in BUILD_FOLDER/fuzzing/TARGET/findings.
+set -euo pipefail
+build=$1
+seconds=$2
+resources=$build/Resources
+work=$build/fuzzing
+parallel=6
+# Names the lines of a stack that a finding prints.
+export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-/usr/bin/llvm-symbolizer-16}
+
+# Prints the content files that a target starts from.
+list_seeds() {
+    case $1 in
+        fuzz_property_list) ls "$resources"/*.plist ;;
+        fuzz_atlas) ls "$resources"/tex_*.plist ;;
+        fuzz_particles) ls "$resources"/par_*.plist ;;
+        fuzz_bitmap_font) ls "$resources"/*.fnt ;;
+        fuzz_table) ls "$resources"/db_* ;;
+        # Small pictures: a changed byte of an encrypted one only fails its check, so the target seals them itself.
+        fuzz_texture) find "$resources" -name '*.png' -size -16k ;;
+    esac
+}
+
+run_target() {
+    local target=$1 folder=$work/$1
+    rm -rf "$folder/findings"
+    mkdir -p "$folder/corpus" "$folder/seeds" "$folder/findings"
+    list_seeds "$target" | xargs --no-run-if-empty cp --target-directory="$folder/seeds"
+    "$build/$target" "$folder/corpus" "$folder/seeds" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$folder/findings/" >"$folder/log" 2>&1 || true
+}
+
+# Prints one line for a target: its executions, coverage, corpus and findings.
+summarize() {
+    local target=$1 folder=$work/$1 execs cov corpus findings
+    execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$folder/log" | tail -1)
+    cov=$(sed -n 's/.* cov: \([0-9]*\) .*/\1/p' "$folder/log" | tail -1)
+    corpus=$(find "$folder/corpus" -type f | wc -l)
+    findings=$(find "$folder/findings" -type f | wc -l)
+    printf '%-20s %12s execs  %6s edges  %6s in corpus  %3s findings\n' "$target" "${execs:-?}" "${cov:-?}" \
+        "$corpus" "$findings"
+}
+
+targets=(fuzz_property_list fuzz_table fuzz_atlas fuzz_texture fuzz_particles fuzz_bitmap_font)
+export -f run_target list_seeds
+export build seconds resources work
+printf '%s\n' "${targets[@]}" | xargs --max-procs="$parallel" -I{} bash -c 'run_target {}'
+
+failed=0
+for target in "${targets[@]}"; do
+    summarize "$target"
+    if [[ -n $(find "$work/$target/findings" -type f) ]]; then
+        failed=1
+        ls "$work/$target/findings"/*
+    fi
+done
+exit "$failed"
