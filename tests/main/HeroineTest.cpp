@@ -7,7 +7,9 @@
 #include "main/MainChara2.h"
 #include "main/MainScreenTest.h"
 
+#include <algorithm>
 #include <map>
+#include <ranges>
 
 using namespace engine;
 using testing::Contains;
@@ -328,4 +330,166 @@ TEST_F(Heroine, WithoutLinesSheStaysSilentAndWithOneFaceSheKeepsIt) {
     EXPECT_EQ(faces.front().picture, "miri04_face_1.png");
 }
 
+}
+
+TEST_F(Heroine, AWalkerStrollsInHerBandFacingHerWayAndDoesHerTrickStandingStill) {
+    start();
+    ASSERT_TRUE(isPlaying());
+    const Vec2 base = MainChara2::getCenterPoint();
+
+    // One sample per step of time: where she stands, what she shows and which way she faces.
+    struct Sample {
+        Vec2 position;
+        std::string picture;
+        bool flipped;
+    };
+    std::vector<Sample> samples;
+    for (Player::Seconds waited{}; waited < 150s; waited += SAMPLE) {
+        samples.push_back({body().getPosition(), body().getPictureName(), body().isFlippedX()});
+        player.wait(SAMPLE);
+    }
+
+    // Stretches of samples that move with one velocity, or that stand still.
+    struct Stretch {
+        Vec2 velocity;
+        std::size_t first;
+        std::size_t count = 0;
+        double seconds() const { return static_cast<double>(count) * SAMPLE.count(); }
+        bool moves() const { return velocity.length() > 0.01F; }
+    };
+    std::vector<Stretch> stretches;
+    std::size_t tricks = 0;
+    for (std::size_t index = 1; index < samples.size(); ++index) {
+        const Sample& before = samples[index - 1];
+        const Sample& now = samples[index];
+        EXPECT_LE(std::abs(now.position.x - base.x), LIMIT_CHARA_MOVE_W_GAP) << "at sample " << index;
+        EXPECT_LE(std::abs(now.position.y - base.y), LIMIT_CHARA_MOVE_BUTTOM_GAP) << "at sample " << index;
+        const Vec2 step = now.position - before.position;
+        const bool trick = now.picture == "miri01_3.png" || now.picture == "miri01_4.png";
+        if (step.length() > 0.01F) {
+            EXPECT_FALSE(trick) << "she does her trick standing still, at sample " << index;
+            if (std::abs(step.x) > 0.01F) {
+                EXPECT_EQ(now.flipped, step.x > 0) << "the pictures face left, at sample " << index;
+            }
+        }
+        if (trick && now.picture == "miri01_3.png" && !before.picture.starts_with("miri01_3") &&
+            !before.picture.starts_with("miri01_4"))
+            ++tricks;
+        if (stretches.empty() || (stretches.back().velocity - step).length() > 0.05F)
+            stretches.push_back({step, index});
+        ++stretches.back().count;
+    }
+    EXPECT_GT(tricks, 0U);
+
+    // A walk takes whole seconds, 3 to 9 of them, and a rest at most 3. The first and last stretch may be cut short,
+    // and a stretch of a sample or two is the turn from one step to the next.
+    std::size_t walks = 0;
+    for (std::size_t index = 1; index + 1 < stretches.size(); ++index) {
+        const Stretch& stretch = stretches[index];
+        if (stretch.count <= 2)
+            continue;
+        const double seconds = stretch.seconds();
+        const auto standing = [&samples, &stretch](std::size_t at) { return samples[at].picture == "miri01_1.png"; };
+        const auto indices = std::views::iota(stretch.first, stretch.first + stretch.count);
+        if (!stretch.moves() && std::ranges::all_of(indices, standing)) {
+            EXPECT_LE(seconds, 3 + 2 * SAMPLE.count()) << "rest at sample " << stretch.first;
+        }
+        if (stretch.moves()) {
+            ++walks;
+            EXPECT_GE(seconds, 3 - 2 * SAMPLE.count()) << "walk at sample " << stretch.first;
+            EXPECT_LE(seconds, 9 + 2 * SAMPLE.count()) << "walk at sample " << stretch.first;
+            EXPECT_NEAR(seconds, std::round(seconds), 2 * SAMPLE.count()) << "walk at sample " << stretch.first;
+        }
+    }
+    EXPECT_GT(walks, 3U);
+
+    // Each trick shows its two pictures in turn for 0.5 s each, twice over, and then she rests or goes on at once.
+    for (std::size_t index = 1; index < samples.size(); ++index) {
+        if (samples[index].picture != "miri01_3.png" || samples[index - 1].picture == "miri01_4.png" ||
+            samples[index - 1].picture == "miri01_3.png" || index + 45 > samples.size())
+            continue;
+        std::vector<Run> runs;
+        for (std::size_t at = index; at < index + 45; ++at) {
+            if (runs.empty() || runs.back().picture != samples[at].picture)
+                runs.push_back({samples[at].picture, 0});
+            runs.back().seconds += SAMPLE.count();
+        }
+        ASSERT_GE(runs.size(), 5U);
+        for (std::size_t turn = 0; turn < 4; ++turn) {
+            EXPECT_EQ(runs[turn].picture, turn % 2 == 0 ? "miri01_3.png" : "miri01_4.png");
+            EXPECT_NEAR(runs[turn].seconds, 0.5, SAMPLE.count() + 0.01);
+        }
+        EXPECT_THAT(runs[4].picture, testing::AnyOf("miri01_1.png", "miri01_3.png")) << "a rest, or one of 0 s";
+    }
+}
+
+TEST_F(Heroine, HerHeadShakesOneToThreeTimesBetweenPausesAndStandsUprightWhenSheStops) {
+    start({.stage = FIRST_PARTS_STAGE});
+    ASSERT_TRUE(isPlaying());
+    const Sprite* hair = screen::findPicture("miri04_hair.png");
+    ASSERT_NE(hair, nullptr);
+
+    // Stretches of time with the head upright, and with it turning.
+    struct Stretch {
+        bool turning;
+        double seconds = 0;
+    };
+    std::vector<Stretch> stretches;
+    for (Player::Seconds waited{}; waited < 90s; waited += SAMPLE) {
+        const float angle = head(FIRST_PARTS_STAGE).getRotation();
+        EXPECT_LE(std::abs(angle), 5.01F);
+        EXPECT_FLOAT_EQ(hair->getRotation(), angle) << "her hair turns with her head";
+        const bool turning = std::abs(angle) > 0.001F;
+        if (stretches.empty() || stretches.back().turning != turning)
+            stretches.push_back({turning});
+        stretches.back().seconds += SAMPLE.count();
+        player.wait(SAMPLE);
+    }
+    // On her way from one side to the other she passes upright, which a sample may catch.
+    for (std::size_t index = 1; index + 1 < stretches.size(); ++index) {
+        if (!stretches[index].turning && stretches[index].seconds < 0.15) {
+            stretches[index - 1].seconds += stretches[index].seconds + stretches[index + 1].seconds;
+            stretches.erase(stretches.begin() + static_cast<std::ptrdiff_t>(index),
+                            stretches.begin() + static_cast<std::ptrdiff_t>(index) + 2);
+            --index;
+        }
+    }
+    std::size_t shakes = 0;
+    for (std::size_t index = 1; index + 1 < stretches.size(); ++index) {
+        const auto [turning, seconds] = stretches[index];
+        if (turning) {
+            // Each shake takes 2 s: a little to one side, over to the other and back upright.
+            ++shakes;
+            const double count = std::round(seconds / 2);
+            EXPECT_GE(count, 1) << "turning for " << seconds << " s";
+            EXPECT_LE(count, 3) << "turning for " << seconds << " s";
+            EXPECT_NEAR(seconds, 2 * count, 3 * SAMPLE.count()) << "turning for " << seconds << " s";
+        } else {
+            EXPECT_GE(seconds, 2 - 3 * SAMPLE.count()) << "upright for " << seconds << " s";
+            EXPECT_LE(seconds, 4 + 3 * SAMPLE.count()) << "upright for " << seconds << " s";
+        }
+    }
+    EXPECT_GT(shakes, 5U);
+
+    // Wherever the loop stands when she stops, her head comes upright and stays so until play resumes.
+    while (std::abs(head(FIRST_PARTS_STAGE).getRotation()) < 1)
+        player.wait(SAMPLE);
+    tap("main_ui_menu_set.png");
+    settle();
+    ASSERT_FALSE(isPlaying());
+    EXPECT_EQ(head(FIRST_PARTS_STAGE).getRotation(), 0);
+    EXPECT_EQ(hair->getRotation(), 0);
+    for (Player::Seconds waited{}; waited < 10s; waited += SAMPLE) {
+        ASSERT_EQ(head(FIRST_PARTS_STAGE).getRotation(), 0);
+        player.wait(SAMPLE);
+    }
+    tap(CLOSE);
+    settle();
+    ASSERT_TRUE(isPlaying());
+    bool shook = false;
+    for (Player::Seconds waited{}; waited < 4.2s && !shook; waited += SAMPLE) {
+        shook = std::abs(head(FIRST_PARTS_STAGE).getRotation()) > 0.001F;
+        player.wait(SAMPLE);
+    }
+    EXPECT_TRUE(shook) << "a new pause of 2 to 4 s, then a shake";
 }

@@ -5,6 +5,7 @@
 #include "core/UpdateInfoPopup.h"
 #include "engine/Services.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "main/MainLayer.h"
 #include "main/MainScreenTest.h"
@@ -192,4 +193,48 @@ TEST_F(Menus, TheScreenIsLeftOnceAndHearsNothingAfterwards) {
     EXPECT_EQ(screen::find<HelpPop>(), nullptr);
 }
 
+}
+
+TEST_F(Menus, EachNewMarkOfTheTopRowFollowsItsOwnBits) {
+    constexpr const char* LIST_BUTTON = "main_ui_menu_data1.png";
+    constexpr const char* CATALOGUE_BUTTON = "main_ui_menu_data2.png";
+    constexpr const char* GALLERY_BUTTON = "main_ui_menu_data3.png";
+    const auto marked = [](const char* picture) {
+        const Button* button = screen::findButton(picture);
+        EXPECT_NE(button, nullptr) << picture;
+        if (button == nullptr)
+            return false;
+        return std::ranges::any_of(button->getChildren(), [](const Handle<Node>& child) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            return sprite != nullptr && sprite->isVisible() && sprite->getPictureName() == BADGE;
+        });
+    };
+    struct Case {
+        ValueMap bits;
+        std::vector<const char*> marks;
+    };
+    const Value NONE{0};
+    const std::vector<Case> cases{
+        {{}, {}},
+        {{{"ShowNewOnList1", 1 << (STAGE_ALL_A - 1)}}, {LIST_BUTTON}},
+        {{{"ShowNewOnList1", 1 << STAGE_ALL_A}}, {}},
+        {{{"ShowNewOnEsaList1", 1}}, {CATALOGUE_BUTTON}},
+        {{{"ShowNewOnOpeningMemory", 1}}, {GALLERY_BUTTON}},
+        {{{"ShowNewOnMemory1", 1 << (STAGE_EX_A - 1)}}, {GALLERY_BUTTON}},
+        {{{"ShowNewOnMemory1", 1 << STAGE_EX_A}}, {}},
+        {{{"ShowNewOnRealMemory", 1}}, {GALLERY_BUTTON}},
+        {{{"ShowNewOnList1", 1}, {"ShowNewOnRealMemory", 1}}, {LIST_BUTTON, GALLERY_BUTTON}},
+    };
+    for (const auto& [bits, marks] : cases) {
+        ValueMap game{{"ShowNewOnList1", NONE},
+                      {"ShowNewOnEsaList1", NONE},
+                      {"ShowNewOnOpeningMemory", NONE},
+                      {"ShowNewOnMemory1", NONE},
+                      {"ShowNewOnRealMemory", NONE}};
+        for (const auto& [key, value] : bits)
+            game[key] = value;
+        start({.game = game});
+        for (const char* button : {LIST_BUTTON, CATALOGUE_BUTTON, GALLERY_BUTTON})
+            EXPECT_EQ(marked(button), std::ranges::count(marks, button) == 1) << button << " with " << bits.size();
+    }
 }
