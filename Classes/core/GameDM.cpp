@@ -94,9 +94,45 @@ void GameDM::setInitDataAll() {
     saveDataAll();
 }
 
-void GameDM::resetFile(save::File file) {
-    for (const save::Key& key : save::keysOf(file))
-        reset(key);
+void GameDM::setInitMainData() {
+    setDBVersion(save::VERSION);
+    initInitPlay();
+    initShowAttention();
+    initShowSerifAttention();
+    initCharaStageNow();
+    initCharaComplete();
+    initAppReviewStatus();
+    initEvolutionCount();
+}
+
+void GameDM::setInitGameData() {
+    initFoodNormal();
+    initFoodSpecial();
+    initExistFoodNormal();
+    initExp();
+    initItemBonusStage();
+    initMovieAd01Enable();
+    initMovieAd02Time();
+    initMovieAd03Enable();
+    initInfoTimerLongFlgMain();
+    initInfoTimerLongFlgOut();
+    initShowNewOnList();
+    initShowNewOnEsaList();
+    initShowNewOnMemory();
+    initShowNewOnRealMemory();
+    initShowNewOnOpeningMemory();
+    initLanguage();
+    initAdCharaTimerLongFlgMain();
+    initAdCharaTimerLongFlgOut();
+    initVolumeLevelBGM();
+    initVolumeLevelSE();
+    initVolumeLevelVOICE();
+    initNotifEnabled();
+}
+
+void GameDM::resetBoth(const save::Key& key) {
+    for (const CharaType chara : {CharaType::A, CharaType::B})
+        reset(key.of(chara));
 }
 
 int GameDM::get(const save::Key& key) const {

@@ -25,8 +25,8 @@ public:
     bool saveGameDataForce() { return saveGameData(); }
     bool saveDataAll();
 
-    void setInitMainData() { resetFile(save::File::Main); }
-    void setInitGameData() { resetFile(save::File::Game); }
+    void setInitMainData();
+    void setInitGameData();
     /// Sets every default and writes both files.
     void setInitDataAll();
     void dataAllReset() { setInitDataAll(); }
@@ -35,6 +35,37 @@ public:
     int get(const save::Key& key) const;
     void set(const save::Key& key, int value);
     void reset(const save::Key& key) { set(key, key.initial); }
+
+    // Each entry back to its default; where each heroine has one, both of them.
+    void initInitPlay() { reset(save::INIT_PLAY); }
+    void initShowAttention() { reset(save::SHOW_ATTENTION); }
+    void initShowSerifAttention() { reset(save::SHOW_SERIF_ATTENTION); }
+    void initCharaStageNow() { resetBoth(save::STAGE); }
+    void initCharaComplete() { reset(save::ENDINGS); }
+    void initAppReviewStatus() { reset(save::REVIEW_STATUS); }
+    void initEvolutionCount() { reset(save::EVOLUTION_COUNT); }
+    void initFoodNormal() { reset(save::FOOD_NORMAL); }
+    void initFoodSpecial() { resetBoth(save::FOOD_SPECIAL); }
+    void initExistFoodNormal() { reset(save::PICKUPS); }
+    void initExp() { resetBoth(save::EXPERIENCE); }
+    void initItemBonusStage() { reset(save::ITEMS); }
+    void initMovieAd01Enable() { reset(save::MOVIE_AD_01); }
+    void initMovieAd02Time() { reset(save::MOVIE_AD_02_TIME); }
+    void initMovieAd03Enable() { reset(save::MOVIE_AD_03); }
+    void initInfoTimerLongFlgMain() { reset(save::INFO_LONG_MAIN); }
+    void initInfoTimerLongFlgOut() { reset(save::INFO_LONG_OUT); }
+    void initAdCharaTimerLongFlgMain() { reset(save::AD_CHARA_LONG_MAIN); }
+    void initAdCharaTimerLongFlgOut() { reset(save::AD_CHARA_LONG_OUT); }
+    void initShowNewOnList() { resetBoth(save::NEW_LIST); }
+    void initShowNewOnEsaList() { resetBoth(save::NEW_ESA_LIST); }
+    void initShowNewOnMemory() { resetBoth(save::NEW_MEMORY); }
+    void initShowNewOnRealMemory() { reset(save::NEW_REAL_MEMORY); }
+    void initShowNewOnOpeningMemory() { reset(save::NEW_OPENING_MEMORY); }
+    void initLanguage() { reset(save::LANGUAGE); }
+    void initVolumeLevelBGM() { reset(save::VOLUME_BGM); }
+    void initVolumeLevelSE() { reset(save::VOLUME_SE); }
+    void initVolumeLevelVOICE() { reset(save::VOLUME_VOICE); }
+    void initNotifEnabled() { reset(save::NOTIFICATIONS); }
     void erase(const save::Key& key);
 
     // The main file.
@@ -163,7 +194,7 @@ private:
     bool isOn(const save::Key& key) const { return get(key) > 0; }
     bool hasBit(const save::Key& key, int bit) const { return checkBitFlag(get(key), bit); }
     void setBit(const save::Key& key, int bit, bool on) { set(key, setBitFlag(get(key), bit, on)); }
-    void resetFile(save::File file);
+    void resetBoth(const save::Key& key);
     void upgrade();
 
     SaveFile main_{"WQ_data_main"};

@@ -62,7 +62,7 @@ void HelpPop::init(bool flag) {
     addChild(QXUI::createColorLayerFull(COLOR_POPUP_SHADE), Z_SHADE, TAG_SHADE);
     initPageView();
     initButtons();
-    showButtons();
+    setBtnVisible(true);
 }
 
 void HelpPop::initPageView() {
@@ -72,7 +72,7 @@ void HelpPop::initPageView() {
     addChild(pageView_, Z_PAGES, TAG_PAGES);
     initPages();
 
-    pageView_->addJqEventListener([this](Ref*, QXPageView::QXEventType) { hideButtons(); });
+    pageView_->addJqEventListener([this](Ref*, QXPageView::QXEventType) { pageviewCallBackMoving(); });
     pageView_->setOnTurned([this] { pageviewCallBackEnd(); });
     const Vec2 dots = fromCenter(DOTS_OFFSET);
     pageView_->initPageGuide(0, "on.png", "off.png", dots.x, dots.y, DOT_SPACING, Z_DOTS);
@@ -97,25 +97,27 @@ void HelpPop::initButtons() {
     addChild(closeButton_, Z_BUTTONS, TAG_CLOSE);
 }
 
-void HelpPop::showButtons() {
+void HelpPop::setBtnVisible(bool show) {
     const int page = pageView_->getCurrentPage();
-    arrows_.showFor(page, pageView_->getPageCount());
-    closeButton_->setVisible(page >= pageView_->getPageCount() - 1);
-}
-
-void HelpPop::hideButtons() {
-    arrows_.hide();
-    closeButton_->setVisible(false);
+    if (show)
+        arrows_.showFor(page, pageView_->getPageCount());
+    else
+        arrows_.hide();
+    closeButton_->setVisible(show && page >= pageView_->getPageCount() - 1);
 }
 
 void HelpPop::turnPage(int step) {
-    hideButtons();
+    setBtnVisible(false);
     pageView_->scrollToPage(pageView_->getCurrentPage() + step);
+}
+
+void HelpPop::pageviewCallBackMoving() {
+    setBtnVisible(false);
 }
 
 void HelpPop::pageviewCallBackEnd() {
     logDebug("Helpページ:[%d]", pageView_->getCurrentPage());
-    showButtons();
+    setBtnVisible(true);
     pageView_->updatePageGuide(pageView_->getCurrentPage());
 }
 

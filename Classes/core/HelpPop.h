@@ -23,9 +23,10 @@ private:
     void initPageView();
     void initPages();
     void initButtons();
-    void showButtons();
-    void hideButtons();
+    /// Shown, the buttons are those that the current page has.
+    void setBtnVisible(bool show);
     void turnPage(int step);
+    void pageviewCallBackMoving();
     void pageviewCallBackEnd();
     void close();
 

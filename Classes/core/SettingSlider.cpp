@@ -26,16 +26,24 @@ void SettingSlider::init(const std::string& gaugePicture, const std::string& arr
     levelCount_ = levelCount;
     level_ = level;
     initTouch();
-    gauge_ = QXUI::createSprite(gaugePicture, position, anchor::LEFT);
+    initGauge(gaugePicture, position);
+    initArrow(arrowPicture);
+}
+
+void SettingSlider::initGauge(const std::string& picture, Vec2 position) {
+    gauge_ = QXUI::createSprite(picture, position, anchor::LEFT);
     addChild(gauge_, Z_GAUGE, TAG_GAUGE);
-    arrow_ = QXUI::createSprite(arrowPicture, levelToPoint(level), anchor::BOTTOM);
+}
+
+void SettingSlider::initArrow(const std::string& picture) {
+    arrow_ = QXUI::createSprite(picture, levelToPoint(level_), anchor::BOTTOM);
     addChild(arrow_, Z_ARROW, TAG_ARROW);
 }
 
 void SettingSlider::initTouch() {
     addInputListener({
-        .began = [this](const Touch& touch) { return checkTap(fromScene(touch.location)); },
-        .moved = [this](const Touch& touch) { moveArrow(fromScene(touch.location)); },
+        .began = [this](const Touch& touch) { return checkTap(getAdjustParentPoint(touch.location)); },
+        .moved = [this](const Touch& touch) { moveArrow(getAdjustParentPoint(touch.location)); },
         .ended = [this](const Touch&) { checkTapEnd(); },
         .cancelled = [this](const Touch&) { setArrowNowLevelPos(); },
         .swallows = false,

@@ -24,6 +24,10 @@ public:
 
 private:
     void initTouch();
+    void initGauge(const std::string& picture, engine::Vec2 position);
+    void initArrow(const std::string& picture);
+    /// A touch's place among the gauge and the arrow.
+    engine::Vec2 getAdjustParentPoint(engine::Vec2 location) const { return fromScene(location); }
     /// Where the arrow stands when it is that far from level 0.
     engine::Vec2 pointOnTrack(float distance) const;
     void setArrowNowLevelPos();

@@ -130,6 +130,39 @@ TEST_F(SaveData, AStoredValueReadsAsTheNearestValidOneAndAnAbsentOneAsItsDefault
     }
 }
 
+TEST_F(SaveData, AnOlderFormatGetsTheDefaultsOfWhatEachLaterVersionBroughtAndKeepsTheRest) {
+    struct Case {
+        const char* version;
+        int language;
+        int adFlag;
+        int music;
+        int versionAfter = save::VERSION;
+    };
+    // Stored: Korean, a long wait for the ad character, and the music off.
+    constexpr int KOREAN = static_cast<int>(Language::Korean);
+    constexpr int UNCHOSEN = static_cast<int>(Language::Unchosen);
+    const Case cases[] = {
+        {"1", UNCHOSEN, 0, 1},         {"2", KOREAN, 0, 1}, {"3", KOREAN, 1, 1},
+        {"no number", UNCHOSEN, 0, 1}, {"4", KOREAN, 1, 0}, {"7", KOREAN, 1, 0, 7},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << each.version);
+        writeProgress({.stage = STAGE,
+                       .food = FOOD,
+                       .language = Language::Korean,
+                       .main = {{"DBVersion", each.version}},
+                       .game = {{"AdCharaTimerLongFlgMain", 1}, {"AdCharaTimerLongFlgOut", 1}, {"VolumeBgm", 0}}});
+        launchToTitle();
+        EXPECT_EQ(savedGame("Language"), each.language);
+        EXPECT_EQ(savedGame("AdCharaTimerLongFlgMain"), each.adFlag);
+        EXPECT_EQ(savedGame("AdCharaTimerLongFlgOut"), each.adFlag);
+        EXPECT_EQ(savedGame("VolumeBgm"), each.music);
+        EXPECT_EQ(savedMain("CharaStageNow1"), STAGE);
+        EXPECT_EQ(savedGame("FoodNormal"), FOOD);
+        EXPECT_EQ(savedMain("DBVersion"), each.versionAfter);
+    }
+}
+
 TEST_F(SaveData, ValuesOutOfRangeLetTheGamePlayOn) {
     start({.food = -4,
            .main = {{"CharaStageNow1", "40"}},

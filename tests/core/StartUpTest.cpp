@@ -86,3 +86,22 @@ TEST_F(StartUp, GoingBackShowsTheSceneUnderneathAndAsksForItsMusicAtOnce) {
     EXPECT_EQ(director().getSceneCount(), 1U);
     EXPECT_NE(screen::find<TitleLayer>(), nullptr);
 }
+
+TEST_F(StartUp, MusicThatTheDeviceDropsStartsAgainAndMusicThatTheGameStoppedDoesNot) {
+    constexpr float DEFAULT_MUSIC_VOLUME = 0.2F;
+    startAtTitle();
+    gam()->bgmOpening();
+    device.getAudioDevice().getMusic()->over = true;
+    player.wait(0.15s);
+    const RecordingAudio::Sound* restarted = device.getAudioDevice().getMusic();
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_EQ(restarted->file, BGM_OPENING);
+    EXPECT_TRUE(restarted->loop);
+    EXPECT_FLOAT_EQ(restarted->volume, DEFAULT_MUSIC_VOLUME);
+    EXPECT_EQ(countPlays(BGM_OPENING), 2);
+
+    gam()->stopBgm();
+    player.wait(1s);
+    EXPECT_EQ(music(), "");
+    EXPECT_EQ(countPlays(BGM_OPENING), 2);
+}
