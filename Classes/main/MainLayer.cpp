@@ -155,6 +155,7 @@ void MainLayer::listenToPopups() {
     subscriptions_.listen(CUSTOM_EVENT_POP_SC_OPEN, this, &MainLayer::showSpecialContentsPopup);
     subscriptions_.listen(CUSTOM_EVENT_POP_SERIES_WEB_OPEN, this, &MainLayer::showSeriesWebPopup);
     subscriptions_.listen(CUSTOM_EVENT_CHECK_POP_EXPL_RECOVER_OPEN, this, &MainLayer::checkShowExpLRecoverPopup);
+    subscriptions_.listen(CUSTOM_EVENT_POP_OWN_INST_OPEN, this, &MainLayer::showOwnInstPopupEvent);
 }
 
 void MainLayer::listenToVisitors() {
@@ -163,6 +164,8 @@ void MainLayer::listenToVisitors() {
     subscriptions_.listen(CUSTOM_EVENT_POP_INFO_SNS_OPEN, this, &MainLayer::showInfoSnsPop);
     subscriptions_.listen(CUSTOM_EVENT_POP_INFO_MOVIE_OPEN, this, &MainLayer::showInfoMoviePop);
     subscriptions_.listen(CUSTOM_EVENT_POP_INFO_CLOSE, this, &MainLayer::closeInfoPop);
+    subscriptions_.listen(CUSTOM_EVENT_SHOW_MOVIEADPOP_FROM_ADCHARA_MAIN, this, &MainLayer::showMovieAdPopfromAdChara);
+    subscriptions_.listen(CUSTOM_EVENT_SHOW_MOVIEADPOP_FROM_BUTTON, this, &MainLayer::showMovieAdPopfromButton);
 }
 
 void MainLayer::listenToFeeding() {

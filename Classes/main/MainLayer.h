@@ -47,6 +47,8 @@ public:
 
     // For the wait for the refill video.
     void setExpLRecoverPopMovieEnabled() { refillVideoReady_ = true; }
+    /// The refill popup does not show the wait.
+    void setExpLRecoverPopMovieTime(int /*secondsLeft*/) {}
 
     // No control leads to the rest of the public members.
     void showMenuPopup();
@@ -90,6 +92,11 @@ private:
     void hideAttention();
     void cancelAdCharaInfoChara();
     void movieEnabledAtAdChara();
+    // Offers that this game does not make: the video offer of the ad character or of a video button, and the other
+    // titles' instructions.
+    void showMovieAdPopfromAdChara() {}
+    void showMovieAdPopfromButton() {}
+    void showOwnInstPopupEvent() {}
     void updateUpperMenuShowNew();
 
     // Meals.
