@@ -58,6 +58,7 @@ void EsaButton::initFood() {
 
 void EsaButton::replaceFood() {
     food_->removeFromParent();
+    throwing_ = false;
     initFood();
 }
 
@@ -81,9 +82,9 @@ void EsaButton::stopRensha() {
 }
 
 void EsaButton::deleteFoodCount() {
-    if (gdm()->getFoodNormal() < 1)
+    if (getDBCount() < 1)
         return;
-    gdm()->addFoodNormal(-1);
+    deleteDBCount(1);
     showCount();
     throwFoodAction();
     Vrkmanager::getInstance()->OnTouchState();
@@ -91,14 +92,29 @@ void EsaButton::deleteFoodCount() {
 }
 
 void EsaButton::showCount() {
-    countLabel_->setText(std::to_string(gdm()->getFoodNormal()));
+    countLabel_->setText(std::to_string(getDBCount()));
 }
 
+int EsaButton::getDBCount() {
+    return gdm()->getFoodNormal();
+}
+
+void EsaButton::deleteDBCount(int count) {
+    gdm()->setFoodNormal(getDBCount() - count);
+}
+
+// One food flies at a time, so a hold throws on every second fire.
 void EsaButton::throwFoodAction() {
-    if (food_->isVisible())
+    if (throwing_)
         return;
+    throwing_ = true;
     const Vec2 start = fromCenter(BUTTON_OFFSET);
     food_->setPosition(start);
     food_->setVisible(true);
-    food_->runAction(act::sequence({act::moveTo(THROW_SECONDS, start + THROW_RISE), act::hide()}));
+    food_->runAction(act::sequence(
+        {act::moveTo(THROW_SECONDS, start + THROW_RISE), act::hide(), act::call([this] { throwFinished(); })}));
+}
+
+void EsaButton::throwFinished() {
+    throwing_ = false;
 }

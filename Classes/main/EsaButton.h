@@ -32,10 +32,13 @@ private:
     void deleteFoodCount();
     void showCount();
     void throwFoodAction();
+    void throwFinished();
+    static int getDBCount();
+    static void deleteDBCount(int count);
 
     CharaType chara_ = CharaType::A;
     QXRenshaButton* button_ = nullptr;
     engine::Label* countLabel_ = nullptr;
-    /// Visible only while it flies.
     engine::Sprite* food_ = nullptr;
+    bool throwing_ = false;
 };

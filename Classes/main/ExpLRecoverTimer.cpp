@@ -16,6 +16,7 @@ bool ExpLRecoverTimer::init() {
 void ExpLRecoverTimer::initTimer() {
     timer_ = makeHandle<QXTimeRecovery>();
     timer_->initTimer(QXTIMER_EXPL_RECOVER);
+    timer_->addTimerCountListener([this](Ref*, int secondsLeft) { timerCountCallback(secondsLeft); });
     timer_->addTimerEventListener([this](Ref*, int) { timerEventCallback(); });
     startTimer();
 }
@@ -33,6 +34,11 @@ void ExpLRecoverTimer::setTimer() {
 
 void ExpLRecoverTimer::stopTimer() {
     timer_->stopTimer();
+}
+
+void ExpLRecoverTimer::timerCountCallback(int secondsLeft) {
+    if (mainLayer_ != nullptr)
+        mainLayer_->setExpLRecoverPopMovieTime(secondsLeft);
 }
 
 void ExpLRecoverTimer::timerEventCallback() {

@@ -20,6 +20,7 @@ public:
 private:
     void initTimer();
     void startTimer();
+    void timerCountCallback(int secondsLeft);
     void timerEventCallback();
 
     engine::Handle<QXTimeRecovery> timer_;

@@ -137,7 +137,7 @@ void MainLayer::initCustomEvent() {
     subscriptions_.listen(CUSTOM_EVENT_EXPL_RECOVER_ALL_ITEM, this, &MainLayer::setExpLRecoverAllFromItem);
     subscriptions_.listen(CUSTOM_EVENT_TRANS_BONUSSCENE, this, &MainLayer::transBonusScene);
     subscriptions_.listen(CUSTOM_EVENT_TRANS_WEBSCENE, this, &MainLayer::transWebScene);
-    subscriptions_.listen(CUSTOM_EVENT_MAIN_BGM_PLAY, this, &MainLayer::playBGM);
+    subscriptions_.listen(CUSTOM_EVENT_MAIN_BGM_PLAY, this, &MainLayer::playBGMEvent);
     subscriptions_.listen(CUSTOM_EVENT_UPDATE_MENU_SHOW_NEW, this, &MainLayer::updateUpperMenuShowNew);
 }
 
@@ -155,6 +155,7 @@ void MainLayer::listenToPopups() {
     subscriptions_.listen(CUSTOM_EVENT_POP_SC_OPEN, this, &MainLayer::showSpecialContentsPopup);
     subscriptions_.listen(CUSTOM_EVENT_POP_SERIES_WEB_OPEN, this, &MainLayer::showSeriesWebPopup);
     subscriptions_.listen(CUSTOM_EVENT_CHECK_POP_EXPL_RECOVER_OPEN, this, &MainLayer::checkShowExpLRecoverPopup);
+    subscriptions_.listen(CUSTOM_EVENT_POP_OWN_INST_OPEN, this, &MainLayer::showOwnInstPopupEvent);
 }
 
 void MainLayer::listenToVisitors() {
@@ -163,6 +164,8 @@ void MainLayer::listenToVisitors() {
     subscriptions_.listen(CUSTOM_EVENT_POP_INFO_SNS_OPEN, this, &MainLayer::showInfoSnsPop);
     subscriptions_.listen(CUSTOM_EVENT_POP_INFO_MOVIE_OPEN, this, &MainLayer::showInfoMoviePop);
     subscriptions_.listen(CUSTOM_EVENT_POP_INFO_CLOSE, this, &MainLayer::closeInfoPop);
+    subscriptions_.listen(CUSTOM_EVENT_SHOW_MOVIEADPOP_FROM_ADCHARA_MAIN, this, &MainLayer::showMovieAdPopfromAdChara);
+    subscriptions_.listen(CUSTOM_EVENT_SHOW_MOVIEADPOP_FROM_BUTTON, this, &MainLayer::showMovieAdPopfromButton);
 }
 
 void MainLayer::listenToFeeding() {
@@ -350,7 +353,15 @@ void MainLayer::updateUpperMenuShowNew() {
 
 void MainLayer::charaEat() {
     heroine_->eatAction1();
+    ExpUpdate();
+}
+
+void MainLayer::ExpUpdate() {
     gauge_->addExp();
+}
+
+void MainLayer::ExpSpUpdate() {
+    gauge_->addExpSp();
 }
 
 void MainLayer::ClosecharaEat() {
@@ -364,7 +375,7 @@ void MainLayer::stopEsaRensha() {
 void MainLayer::charaSpEat() {
     enterPhase(Phase::SpecialMeal);
     heroine_->spEatAction();
-    gauge_->addExpSp();
+    ExpSpUpdate();
     setMenuEnabled(false);
 }
 
@@ -427,8 +438,12 @@ void MainLayer::startEvolution(int stage) {
         gam()->seEvolutionA();
     else
         gam()->seEvolutionB();
-    ParticleController::evolution(this, {fromCenter().x, 0});
+    evolutionParticle();
     fadeInEffect();
+}
+
+void MainLayer::evolutionParticle() {
+    ParticleController::evolution(this, {fromCenter().x, 0});
 }
 
 // All at once, as the run may end under the flash: the new stage must not begin with the old one's full gauge.
@@ -443,11 +458,18 @@ void MainLayer::fadeInEffect() {
     removeChildByTag(TAG_FLASH);
     Node* flash = QXUI::createColorLayerFull(withOpacity(WHITE));
     flash->setOpacity(0);
-    flash->runAction(
-        act::sequence({act::delay(FLASH_DELAY), act::fadeIn(FLASH_RISE_SECONDS), act::call([this] { replaceChara(); }),
-                       act::delay(FLASH_PEAK_SECONDS), act::fadeOut(FLASH_FALL_SECONDS),
-                       act::call([flash] { flash->removeFromParent(); })}));
+    flash->runAction(act::sequence({act::delay(FLASH_DELAY), act::fadeIn(FLASH_RISE_SECONDS),
+                                    act::call([this] { onEvolutionFlashPeak(); }), act::delay(FLASH_PEAK_SECONDS),
+                                    act::fadeOut(FLASH_FALL_SECONDS), act::call([this] { onEvolutionFlashEnd(); })}));
     addChild(flash, Z_FLASH, TAG_FLASH);
+}
+
+void MainLayer::onEvolutionFlashPeak() {
+    replaceChara();
+}
+
+void MainLayer::onEvolutionFlashEnd() {
+    removeChildByTag(TAG_FLASH);
 }
 
 void MainLayer::replaceChara() {
@@ -515,9 +537,9 @@ void MainLayer::setShowListIconNew() {
 
 // Popups.
 
-void MainLayer::openOverPlay(QXBasePopup* popup, int z, int tag) {
+void MainLayer::openOverPlay(QXBasePopup* popup, int z, int tag, CloseHandler close) {
     stopGame();
-    openPopup(popup, z, tag, [this] { startGame(); });
+    openPopup(popup, z, tag, [this, close] { (this->*close)(); });
 }
 
 bool MainLayer::reopen(int tag) {
@@ -530,15 +552,21 @@ bool MainLayer::reopen(int tag) {
 template <class Popup>
 void MainLayer::openOneOverPlay(int z, int tag) {
     if (!reopen(tag))
-        openOverPlay(Popup::create(), z, tag);
+        openOverPlay(Popup::create(), z, tag, &MainLayer::closePopupGeneralWithInste);
 }
 
 void MainLayer::showHelpPopup(bool first) {
     stopGame();
     HelpPop* help = add<HelpPop>(Z_POPUP, TAG_HELP);
     help->init(first);
-    // The first help takes the place of a story's end.
-    help->addCloseEventListener([this](Ref*, bool afterStory) { afterStory ? resumePlay() : startGame(); });
+    help->addCloseEventListener([this](Ref*, bool afterStory) { closeHelpCallback(afterStory); });
+}
+
+void MainLayer::closeHelpCallback(bool afterStory) {
+    if (afterStory)
+        resumePlay();
+    else
+        startGame();
 }
 
 void MainLayer::showForkStoryPopup() {
@@ -588,11 +616,11 @@ void MainLayer::showEsaListPopup() {
         return;
     EsaListPopup* popup = EsaListPopup::create();
     popup->setChara(chara_);
-    openOverPlay(popup, Z_POPUP, TAG_FOOD_LIST);
+    openOverPlay(popup, Z_POPUP, TAG_FOOD_LIST, &MainLayer::closePopupGeneralWithInste);
 }
 
 void MainLayer::showMemoryPopup() {
-    openOverPlay(MemoryPop::create(), Z_FRONT_POPUP, TAG_GALLERY);
+    openOverPlay(MemoryPop::create(), Z_FRONT_POPUP, TAG_GALLERY, &MainLayer::closePopupGeneralWithInste);
 }
 
 void MainLayer::showItemPopup() {
@@ -632,7 +660,7 @@ void MainLayer::showExpLRecoverPopup() {
 void MainLayer::showEndExpLRecoverPopup(EndExpLRecoverPop::Kind kind) {
     EndExpLRecoverPop* popup = EndExpLRecoverPop::create();
     popup->init(kind);
-    openPopup(popup, Z_FRONT_POPUP, TAG_REFILLED, [this] { startGame(); });
+    openPopup(popup, Z_FRONT_POPUP, TAG_REFILLED, [this] { closePopupGeneral(); });
 }
 
 void MainLayer::showInfoSnsPop(const Value& visitor) {
@@ -685,7 +713,7 @@ void MainLayer::VrkADOK() {
 }
 
 void MainLayer::showEndMoviePop() {
-    openOverPlay(EndMovieAdPop::create(), Z_POPUP, NO_TAG);
+    openOverPlay(EndMovieAdPop::create(), Z_POPUP, NO_TAG, &MainLayer::closePopupWithEvolution);
 }
 
 void MainLayer::setExpLRecoverAllFromItem() {
@@ -770,8 +798,12 @@ bool MainLayer::beginLeaving() {
         return false;
     enterPhase(Phase::Leaving);
     stopEsaRensha();
-    subscriptions_.removeAll();
+    removeCustomEvent();
     return true;
+}
+
+void MainLayer::removeCustomEvent() {
+    subscriptions_.removeAll();
 }
 
 void MainLayer::transOtherScene() {

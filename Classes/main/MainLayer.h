@@ -47,6 +47,8 @@ public:
 
     // For the wait for the refill video.
     void setExpLRecoverPopMovieEnabled() { refillVideoReady_ = true; }
+    /// The refill popup does not show the wait.
+    void setExpLRecoverPopMovieTime(int /*secondsLeft*/) {}
 
     // No control leads to the rest of the public members.
     void showMenuPopup();
@@ -77,6 +79,8 @@ private:
     BackLayer::Type backgroundType() const;
     void setBGM();
     void playBGM();
+    /// Back from a replay of the gallery.
+    void playBGMEvent() { playBGM(); }
     void checkStart(FromType from);
     void checkFirstStory();
 
@@ -88,10 +92,17 @@ private:
     void hideAttention();
     void cancelAdCharaInfoChara();
     void movieEnabledAtAdChara();
+    // Offers that this game does not make: the video offer of the ad character or of a video button, and the other
+    // titles' instructions.
+    void showMovieAdPopfromAdChara() {}
+    void showMovieAdPopfromButton() {}
+    void showOwnInstPopupEvent() {}
     void updateUpperMenuShowNew();
 
     // Meals.
     void charaEat();
+    void ExpUpdate();
+    void ExpSpUpdate();
     void ClosecharaEat();
     void stopEsaRensha();
     void charaSpEat();
@@ -107,7 +118,10 @@ private:
     void startEvolutionEvent(const engine::Value& stage);
     void startEvolution(int stage);
     void storeEvolution() const;
+    void evolutionParticle();
     void fadeInEffect();
+    void onEvolutionFlashPeak();
+    void onEvolutionFlashEnd();
     void replaceChara();
     void endReplaceChara();
     static void esaReset();
@@ -118,8 +132,15 @@ private:
     void setShowListIconNew();
 
     // Popups.
+    using CloseHandler = void (MainLayer::*)();
     /// Stops play until the popup has closed.
-    void openOverPlay(QXBasePopup* popup, int z, int tag);
+    void openOverPlay(QXBasePopup* popup, int z, int tag, CloseHandler close = &MainLayer::closePopupGeneral);
+    // The popups' ends. Each resumes play.
+    void closePopupGeneral() { startGame(); }
+    void closePopupGeneralWithInste() { startGame(); }
+    void closePopupWithEvolution() { startGame(); }
+    /// The first help takes the place of a story's end.
+    void closeHelpCallback(bool afterStory);
     /// Shows the popup of that tag again, and says whether there is one.
     bool reopen(int tag);
     template <class Popup>
@@ -161,6 +182,7 @@ private:
 
     // The ways out. Only the first that is asked for is taken.
     bool beginLeaving();
+    void removeCustomEvent();
     void transOtherScene();
     void transBonusScene();
     void transWebScene();

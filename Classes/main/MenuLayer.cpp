@@ -53,18 +53,18 @@ void MenuLayer::initMenu() {
     shopButton_ = QXUI::createButtonMainShop(fromCenter(SHOP_OFFSET));
     addCaption(shopButton_, Text::Items, COLOR_ICON_ITEM, COLOR_ICON_ITEM_OUTLINE);
     addChild(shopButton_, Z_BUTTONS);
-    onTapWithSparks(shopButton_, [this] { tellMainLayer(&MainLayer::btnShopTapped); });
+    onTap(shopButton_, [this] { shopButtonTouched(); });
 
     outButton_ = QXUI::createButtonMainOut(fromCenter(OUT_OFFSET));
     addCaption(outButton_, Text::Outing, COLOR_ICON_OUT, COLOR_ICON_OUT_OUTLINE);
     addChild(outButton_, Z_BUTTONS);
-    onTapWithSparks(outButton_, [this] { tellMainLayer(&MainLayer::btnOutTapped); });
+    onTap(outButton_, [this] { outButtonTouched(); });
 }
 
 void MenuLayer::initDebugButton() {
     Button* button = QXUI::createButtonTransDebug(fromCenter({X_DEBUG_BUTTON_GAP, Y_DEBUG_BUTTON_GAP}));
     addChild(button, Z_BUTTONS);
-    onTap(button, [this] { tellMainLayer(&MainLayer::btnDebugTapped); });
+    onTap(button, [this] { debugButtonTouched(); });
 }
 
 void MenuLayer::initEsaButton(CharaType chara) {
@@ -79,11 +79,50 @@ void MenuLayer::initBalloon() {
     itemCount_ = QXUI::createLabel("", balloon_->getContentSize().center() + ITEM_COUNT_OFFSET, ITEM_COUNT_STYLE);
     balloon_->addChild(itemCount_);
     updateShopBalloon();
-    QXUtil::jumpInPlace(balloon_, BALLOON_JUMP_HEIGHT);
+    startActionShopBalloon();
 }
 
 void MenuLayer::updateShopBalloon() {
     itemCount_->setText(std::to_string(gdm()->getItemBonusStage()));
+}
+
+void MenuLayer::startActionShopBalloon() {
+    if (balloon_ == nullptr)
+        return;
+    balloon_->stopAllActions();
+    balloon_->setPosition(shopButton_->getPosition() + BALLOON_FROM_SHOP);
+    QXUtil::jumpInPlace(balloon_, BALLOON_JUMP_HEIGHT);
+    balloon_->setVisible(true);
+}
+
+void MenuLayer::stopActionShopBalloon() {
+    if (balloon_ == nullptr)
+        return;
+    balloon_->stopAllActions();
+    balloon_->setVisible(false);
+}
+
+void MenuLayer::showShopPopup() {
+    events().post(CUSTOM_EVENT_POP_SHOP_OPEN);
+}
+
+void MenuLayer::tapEffect(Vec2 point) {
+    ParticleController::tapIcon(this, point);
+}
+
+// The button sound has played.
+void MenuLayer::shopButtonTouched() {
+    tellMainLayer(&MainLayer::btnShopTapped);
+    tapEffect(shopButton_->getPosition());
+}
+
+void MenuLayer::outButtonTouched() {
+    tellMainLayer(&MainLayer::btnOutTapped);
+    tapEffect(outButton_->getPosition());
+}
+
+void MenuLayer::debugButtonTouched() {
+    tellMainLayer(&MainLayer::btnDebugTapped);
 }
 
 void MenuLayer::tellMainLayer(void (MainLayer::*tapped)()) const {

@@ -27,12 +27,22 @@ public:
     void stopRensha();
     void replaceFood();
 
+    /// Sparks at a point of the menu.
+    void tapEffect(engine::Vec2 point);
+    // The balloon over the items button bobs from the start. Nothing stops it or opens the shop from here yet.
+    void startActionShopBalloon();
+    void stopActionShopBalloon();
+    void showShopPopup();
+
 private:
     void initMenu();
     void initDebugButton();
     void initEsaButton(CharaType chara);
     void initBalloon();
     void updateShopBalloon();
+    void shopButtonTouched();
+    void outButtonTouched();
+    void debugButtonTouched();
     void tellMainLayer(void (MainLayer::*tapped)()) const;
 
     MainLayer* mainLayer_ = nullptr;

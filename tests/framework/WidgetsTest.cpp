@@ -4,6 +4,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "framework/QXMsgbox.h"
+#include "framework/QXPageView.h"
 #include "framework/QXTextScroller.h"
 #include "framework/QXToggleButton.h"
 #include "framework/QXUI.h"
@@ -152,6 +153,30 @@ TEST_F(Widgets, ScrolledLinesRiseAtTheirSpeedAndTellWhenTheyReachTheMiddleAndWhe
     EXPECT_NEAR(stopped, -height + SCROLL_SPEED, 2);
     player.wait(5s);
     EXPECT_EQ(other->getChildByTag(0)->getPosition().y, stopped);
+}
+
+TEST_F(Widgets, PageDotsCentreOnTheGivenPointAndFollowTheCurrentPage) {
+    launchToTitle();
+    const std::vector<std::pair<int, std::vector<float>>> cases{
+        {1, {}}, {3, {290, 320, 350}}, {4, {275, 305, 335, 365}}};
+    for (const auto& [pages, xs] : cases) {
+        const Handle<QXPageView> view(QXPageView::create());
+        for (int page = 0; page < pages; ++page)
+            view->addPage();
+        view->initPageGuide(1, "on.png", "off.png", 320, 40, 30, 5);
+        std::vector<float> shown;
+        for (int page = 0; page < pages; ++page)
+            if (const auto* dot = view->getChildByTag<Sprite>(9888 + page)) {
+                shown.push_back(dot->getPosition().x);
+                EXPECT_EQ(dot->getPictureName(), page == 1 ? "on.png" : "off.png") << pages << " pages";
+            }
+        EXPECT_EQ(shown, xs) << pages << " pages";
+        view->updatePageGuide(pages - 1);
+        if (pages > 1) {
+            EXPECT_EQ(view->getChildByTag<Sprite>(9888 + 1)->getPictureName(), "off.png");
+            EXPECT_EQ(view->getChildByTag<Sprite>(9888 + pages - 1)->getPictureName(), "on.png");
+        }
+    }
 }
 
 }

@@ -3,6 +3,7 @@
 #include "core/GameDM.h"
 #include "engine/Services.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/Sprite.h"
 #include "main/MainScreenTest.h"
 #include "story/StoryPopup.h"
 
@@ -36,6 +37,28 @@ TEST_F(Feeding, ATapFeedsOneFoodAndAHoldOneMoreEvery0_15Seconds) {
     saveByLeaving();
     EXPECT_EQ(savedGame("FoodNormal"), 5);
     EXPECT_EQ(savedGame("Experience1"), 5 * normalGain(1));
+}
+
+TEST_F(Feeding, OneFoodFliesAtATimeSoAHoldThrowsOnEverySecondFire) {
+    start({.food = 10});
+    EXPECT_FALSE(screen::showsPicture("pickup01_1.png"));
+    player.press(foodButton());
+    player.wait(0.1s);
+    const Sprite* thrown = screen::findPicture("pickup01_1.png");
+    ASSERT_NE(thrown, nullptr);
+    const float startY = foodButton().y;
+    const auto heightFlown = [&] { return thrown->getPosition().y - startY; };
+    EXPECT_NEAR(heightFlown(), 100, 10) << "200 points in 0.2 s";
+    player.wait(0.07s);
+    EXPECT_EQ(foodCount(), "8") << "the second fire spends a food";
+    EXPECT_NEAR(heightFlown(), 170, 10) << "and leaves the flying one on its way";
+    player.wait(0.08s);
+    EXPECT_FALSE(thrown->isVisible());
+    player.wait(0.07s);
+    EXPECT_EQ(foodCount(), "7");
+    EXPECT_TRUE(thrown->isVisible()) << "the third throws again";
+    EXPECT_NEAR(heightFlown(), 20, 10);
+    player.release();
 }
 
 TEST_F(Feeding, HoldingAtTheLastFoodsSpendsThemAndThenNothing) {

@@ -9,8 +9,10 @@
 #include "engine/widgets/Button.h"
 #include "main/MainLayer.h"
 #include "main/MainScreenTest.h"
+#include "main/MenuLayer.h"
 #include "main/MenuPopup.h"
 #include "outing/SubLayer.h"
+#include "rewards/shop/ShopPopup.h"
 #include "story/ListPopup.h"
 #include "story/MemoryPop.h"
 
@@ -164,6 +166,39 @@ TEST_F(Menus, TheMenuPopupPausesPlayAndHandsEachChoiceOn) {
     open()->reviewButtonTapped();
     EXPECT_EQ(countPlays("se_btn.mp3"), buttonSounds + 1);
     EXPECT_NE(screen::find<MenuPopup>(), nullptr) << "the review has nowhere to go";
+}
+
+TEST_F(Menus, TheItemBalloonBobsUntilStoppedAndTheMenuCanAskForTheShop) {
+    start();
+    const Button* balloon = screen::findButton("main_ui_shopitem.png");
+    ASSERT_NE(balloon, nullptr);
+    const float restingY = screen::findButton("main_ui_shop.png")->getPosition().y + 72;
+    const auto highest = [&] {
+        float top = restingY;
+        for (int step = 0; step < 10; ++step) {
+            player.wait(0.1s);
+            top = std::max(top, balloon->getPosition().y);
+        }
+        return top - restingY;
+    };
+    EXPECT_NEAR(highest(), 12, 2) << "one jump of 12 points a second";
+
+    auto* menu = screen::find<MenuLayer>();
+    menu->stopActionShopBalloon();
+    EXPECT_FALSE(balloon->isVisible());
+    const float stoppedAt = balloon->getPosition().y;
+    player.wait(0.5s);
+    EXPECT_EQ(balloon->getPosition().y, stoppedAt);
+
+    menu->startActionShopBalloon();
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_NEAR(highest(), 12, 2);
+    EXPECT_NEAR(balloon->getPosition().y, restingY, 0.5F) << "back where it rests after whole jumps";
+
+    menu->showShopPopup();
+    settle();
+    EXPECT_NE(screen::find<ShopPopup>(), nullptr);
+    EXPECT_FALSE(isPlaying());
 }
 
 TEST_F(Menus, ReusedPopupsShowAgainAndOthersStack) {
