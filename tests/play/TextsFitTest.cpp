@@ -96,8 +96,8 @@ protected:
             return;
         }
         EXPECT_TRUE(inside(lines, Rect::of(visibleSize()))) << "Off the screen: " << shown;
-        if (const auto* button = dynamic_cast<const Button*>(label.getParent());
-            button != nullptr && button->getTitle() == &label) {
+        // A button's title, or a caption laid on it.
+        if (const auto* button = dynamic_cast<const Button*>(label.getParent())) {
             EXPECT_TRUE(inside(lines, sceneRectOf(*button))) << "Wider than its button: " << shown;
         } else if (const Sprite* frame = frameAround(label)) {
             EXPECT_TRUE(inside(lines, sceneRectOf(*frame))) << "Outside its popup: " << shown;
