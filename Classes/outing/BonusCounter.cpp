@@ -1,5 +1,6 @@
 #include "outing/BonusCounter.h"
 
+#include "config/Constants.h"
 #include "config/Events.h"
 #include "config/Layout.h"
 #include "engine/Services.h"
@@ -27,14 +28,23 @@ std::string digitPicture(int digit) {
 }
 
 bool BonusCounter::init() {
+    initFrame();
+    initCounter();
+    return true;
+}
+
+void BonusCounter::initFrame() {
     Sprite* frame = QXUI::createSprite("bonus_count_frame.png", fromCenter(FRAME_FROM_CENTER));
     addChild(frame, Z_FRAME, TAG_FRAME);
     tens_ = QXUI::createSprite(digitPicture(0), TENS_POSITION);
     ones_ = QXUI::createSprite(digitPicture(0), ONES_POSITION);
     frame->addChild(tens_, Z_DIGITS, TAG_TENS);
     frame->addChild(ones_, Z_DIGITS, TAG_ONES);
+}
+
+void BonusCounter::initCounter() {
+    count_ = SEC_BONUS_TIME;
     showCount();
-    return true;
 }
 
 void BonusCounter::startTimer() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "config/Constants.h"
 #include "engine/scene/Layer.h"
 #include "framework/Creatable.h"
 
@@ -16,11 +15,13 @@ public:
     void startTimer();
 
 private:
+    void initFrame();
+    void initCounter();
     void setCount();
     void showCount();
     void stopTimer();
 
-    int count_ = SEC_BONUS_TIME;
+    int count_ = 0;
     engine::Sprite* tens_ = nullptr;
     engine::Sprite* ones_ = nullptr;
 };

@@ -18,24 +18,25 @@ constexpr LabelStyle LABEL_STYLE{.size = 50, .color = COLOR_ESA_COUNTER_TEXT, .a
 constexpr float JUMP_SECONDS = 0.1F;
 constexpr float JUMP_HEIGHT = 5;
 
-std::string stockText() {
-    return std::to_string(gdm()->getFoodNormal());
-}
 }
 
 bool EsaCounter::init() {
-    picture_ = QXUI::createSprite("main_ui_get.png", fromCenter(HOME_FROM_CENTER), anchor::BOTTOM_RIGHT);
-    addChild(picture_, Z_CONTENT, TAG_PICTURE);
-    label_ = QXUI::createLabel(stockText(), LABEL_POSITION, LABEL_STYLE);
-    picture_->addChild(label_, Z_CONTENT, TAG_LABEL);
+    initCounter();
     return true;
 }
 
+void EsaCounter::initCounter() {
+    picture_ = QXUI::createSprite("main_ui_get.png", fromCenter(HOME_FROM_CENTER), anchor::BOTTOM_RIGHT);
+    addChild(picture_, Z_CONTENT, TAG_PICTURE);
+    label_ = QXUI::createLabel(std::to_string(getDBCount()), LABEL_POSITION, LABEL_STYLE);
+    picture_->addChild(label_, Z_CONTENT, TAG_LABEL);
+}
+
 void EsaCounter::addCounter() {
-    if (gdm()->getFoodNormal() >= MAX_FOOD_NORMAL)
+    if (getDBCount() >= MAX_FOOD_NORMAL)
         return;
-    gdm()->addFoodNormal(1);
-    label_->setText(stockText());
+    addDBCount(1);
+    label_->setText(std::to_string(getDBCount()));
     startAddAction();
 }
 
@@ -44,4 +45,12 @@ void EsaCounter::startAddAction() {
     picture_->stopAllActions();
     picture_->setPosition(home);
     picture_->runAction(act::jumpTo(JUMP_SECONDS, home, JUMP_HEIGHT, 1));
+}
+
+int EsaCounter::getDBCount() {
+    return gdm()->getFoodNormal();
+}
+
+void EsaCounter::addDBCount(int count) {
+    gdm()->addFoodNormal(count);
 }

@@ -17,7 +17,11 @@ public:
     void addCounter();
 
 private:
+    void initCounter();
     void startAddAction();
+    /// The stored stock.
+    static int getDBCount();
+    static void addDBCount(int count);
 
     engine::Sprite* picture_ = nullptr;
     engine::Label* label_ = nullptr;

@@ -43,10 +43,18 @@ void PickupField::finishFlights() {
             chara->setCharaVisible(false);
 }
 
+void PickupField::initCharaPosition(SubLayerType type) {
+    positions_.clear();
+    for (int index = 0; index < MAX_PICKUPS; ++index)
+        positions_.push_back(homeOf(index, type));
+}
+
 void PickupField::initChara(int stage, SubLayerType type) {
+    initCharaPosition(type);
     for (int index = 0; index < MAX_PICKUPS; ++index) {
         auto* chara = SubChara::create();
-        chara->setChara(stage, homeOf(index, type), type);
+        chara->setChara(stage, positions_[static_cast<std::size_t>(index)], type);
+        chara->setCharaIndex(index + 1);
         chara->setActionType(ESA_ANIMATION_TYPE);
         addChild(chara, FIRST_TAG_AND_Z + index, FIRST_TAG_AND_Z + index);
         charas_.push_back(chara);

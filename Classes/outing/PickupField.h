@@ -30,7 +30,10 @@ protected:
     virtual void deleteChara() = 0;
 
 private:
+    /// The staggered grid, row by row from the top.
+    void initCharaPosition(SubLayerType type);
     void checkTapAndHide(engine::Vec2 point);
 
+    std::vector<engine::Vec2> positions_;
     std::vector<SubChara*> charas_;
 };

@@ -76,12 +76,16 @@ Rect SubChara::getCharaRect() const {
 }
 
 void SubChara::delAction(Vec2 point) {
-    ParticleController::tapIcon(this, point);
+    tapEffect(point);
     gam()->seOutEsa();
     state_ = State::Flying;
     sprite_->runAction(act::sequence({act::scaleTo(SWELL_SECONDS, SWOLLEN_SCALE),
                                       actionType_ == ALTERNATIVE_ACTION ? delAction2() : delAction1(),
                                       act::call([this] { setCharaVisible(false); })}));
+}
+
+void SubChara::tapEffect(Vec2 point) {
+    ParticleController::tapIcon(this, point);
 }
 
 Action SubChara::delAction1() const {

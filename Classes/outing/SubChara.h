@@ -20,6 +20,9 @@ public:
     static std::string getFileName(int stage, SubLayerType type);
     /// 2 chooses the alternative flight.
     void setActionType(int type) { actionType_ = type; }
+    /// Its place in the field, from 1.
+    void setCharaIndex(int index) { index_ = index; }
+    int getCharaIndex() const { return index_; }
     State getCharaState() const { return state_; }
 
     /// A flight that is under way ends first, and counts.
@@ -31,6 +34,7 @@ public:
     void delAction(engine::Vec2 point);
 
 private:
+    void tapEffect(engine::Vec2 point);
     engine::Action delAction1() const;
     engine::Action delAction2();
 
@@ -39,5 +43,6 @@ private:
     std::string baseName_;
     engine::Vec2 home_;
     State state_ = State::Hidden;
+    int index_ = 0;
     int actionType_ = 0;
 };

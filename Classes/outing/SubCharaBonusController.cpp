@@ -29,5 +29,20 @@ void SubCharaBonusController::HideAllChara() {
 
 void SubCharaBonusController::deleteChara() {
     if (getShownCount() == 0)
-        scheduleOnce(&SubCharaBonusController::initCharaVisible, REFILL_SECONDS);
+        startRecoverTimer();
+}
+
+void SubCharaBonusController::startRecoverTimer() {
+    schedule(&SubCharaBonusController::timerRecoverEvent, REFILL_SECONDS);
+}
+
+void SubCharaBonusController::stopRecoverTimer() {
+    unschedule(&SubCharaBonusController::timerRecoverEvent);
+}
+
+void SubCharaBonusController::timerRecoverEvent() {
+    if (getShownCount() > 0)
+        return;
+    stopRecoverTimer();
+    initCharaVisible();
 }

@@ -18,6 +18,10 @@ private:
     void initCharaVisible();
     void HideAllChara();
     void deleteChara() override;
+    /// Refills the field once it has been seen to be empty.
+    void startRecoverTimer();
+    void stopRecoverTimer();
+    void timerRecoverEvent();
 
     bool active_ = false;
 };

@@ -15,10 +15,14 @@ constexpr int BARREN_PERIODS = SEC_OUT_ESA_TIME_INIT / SEC_OUT_ESA_TIME - 1;
 
 void SubCharaController::setChara(int stage) {
     initChara(stage, SubLayerType::Outing);
-    setRandomVisible(gdm()->getExistFoodNormal());
+    initCharaVisible();
     initTimer();
     if (getShownCount() < MAX_PICKUPS)
         setTimer();
+}
+
+void SubCharaController::initCharaVisible() {
+    setRandomVisible(gdm()->getExistFoodNormal());
 }
 
 void SubCharaController::initTimer() {

@@ -13,6 +13,8 @@ public:
     void setChara(int stage) override;
 
 private:
+    /// As many as the last collection left.
+    void initCharaVisible();
     void initTimer();
     /// Counts the regrowth from the stored second.
     void setTimer();

@@ -113,6 +113,10 @@ void SubLayer::initCustomEvent() {
     subscriptions_.listen(CUSTOM_EVENT_POP_INFO_CLOSE, this, &SubLayer::closeInfoPop);
 }
 
+void SubLayer::removeCustomEvent() {
+    subscriptions_.removeAll();
+}
+
 void SubLayer::initOuting() {
     add<BackLayer>(Z_BACKGROUND, TAG_BACKGROUND)->init(BackLayer::Type::Outing, stage_);
     add<SubMenuLayer>(Z_MENU, TAG_MENU)->init(this);
@@ -191,7 +195,7 @@ bool SubLayer::beginLeaving() {
     if (std::exchange(leaving_, true))
         return false;
     field_->finishFlights();
-    subscriptions_.removeAll();
+    removeCustomEvent();
     return true;
 }
 
@@ -221,7 +225,7 @@ void SubLayer::startBounusCutout() {
     QXUtil::replaceSprite(banner_, "bonus_end.png");
     banner_->setPosition(fromCenter());
     banner_->setVisible(true);
-    banner_->runAction(slideBanner(visibleSize().width + BANNER_BEYOND_EDGE, [this] { returnMainScene(); }));
+    banner_->runAction(slideBanner(visibleSize().width + BANNER_BEYOND_EDGE, [this] { checkShowMovieAdPop(); }));
 }
 
 // Videos and sharing.

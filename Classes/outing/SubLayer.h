@@ -47,6 +47,7 @@ public:
 private:
     void initStagParam();
     void initCustomEvent();
+    void removeCustomEvent();
     void initOuting();
     void initBonusStage();
     void initVisitors();
@@ -64,6 +65,8 @@ private:
     void startBounusStage();
     void endBounusStage();
     void startBounusCutout();
+    /// The bonus stage is over.
+    void checkShowMovieAdPop() { returnMainScene(); }
 
     void movieEnabled();
     void movieEnabledAtAdChara() { adCharaVideo_ = true; }

@@ -21,13 +21,17 @@ constexpr float CAPTION_SIZE = 25;
 }
 
 bool SubMenuLayer::init() {
+    initMenu();
+    return true;
+}
+
+void SubMenuLayer::initMenu() {
     Button* back = QXUI::createButtonOutBackMainA(fromCenter(BUTTON_FROM_CENTER));
     back->addChild(QXUI::createLabelOutline(text(Text::Home), CAPTION_POSITION, CAPTION_SIZE, COLOR_ICON_BACK,
                                             COLOR_ICON_BACK_OUTLINE, SIZE_OUTLINE_ICON),
                    Z_CAPTION, TAG_CAPTION);
     goHomeOnTap(back, CharaType::A);
     addChild(back, Z_BUTTON, TAG_BACK_A);
-    return true;
 }
 
 void SubMenuLayer::setMeniEnabled(bool enabled) {
@@ -37,12 +41,17 @@ void SubMenuLayer::setMeniEnabled(bool enabled) {
 }
 
 void SubMenuLayer::goHomeOnTap(Button* button, CharaType chara) {
-    onTapWithSparks(button, [this, chara] {
-        if (owner_ == nullptr)
-            return;
-        if (chara == CharaType::B)
-            owner_->btnMenuBackB();
-        else
-            owner_->btnMenuBackA();
+    onTap(button, [this, button, chara] {
+        if (owner_ != nullptr) {
+            if (chara == CharaType::B)
+                owner_->btnMenuBackB();
+            else
+                owner_->btnMenuBackA();
+        }
+        tapEffect(button->getPosition());
     });
+}
+
+void SubMenuLayer::tapEffect(Vec2 point) {
+    ParticleController::tapIcon(this, point);
 }

@@ -19,8 +19,10 @@ public:
     void setMeniEnabled(bool enabled);
 
 private:
+    void initMenu();
     /// Makes the button lead to that heroine's main screen.
     void goHomeOnTap(engine::Button* button, CharaType chara);
+    void tapEffect(engine::Vec2 point);
 
     SubLayer* owner_ = nullptr;
 };

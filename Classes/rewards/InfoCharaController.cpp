@@ -24,8 +24,7 @@ constexpr int STANDING_SECONDS = 120;
 void InfoCharaController::init(InfoType type) {
     initVisitor(type, FIRST_INFO_CHARA_IN_OUT, type == InfoType::Outing ? QXTIMER_NO_INFO_OUT : QXTIMER_NO_INFO_MAIN);
     initCharas();
-    timer().addTimerCountListener(
-        [](Ref*, int secondsLeft) { events().post(CUSTOM_EVENT_COUNT_POP_INFO, secondsLeft); });
+    timer().addTimerCountListener([this](Ref*, int secondsLeft) { timerCountCallback(secondsLeft); });
     if (Vrkmanager::getInstance()->isMainScene)
         startWait(Vrkmanager::getInstance()->GetInfoCharaCD(), true);
 }
@@ -72,6 +71,10 @@ int InfoCharaController::getIndexOfDraw(float draw) {
     return 0;
 }
 
+int InfoCharaController::getRandomIndex() {
+    return getIndexOfDraw(grd()->randomFloatAtOnce(0, 1));
+}
+
 void InfoCharaController::initCharas() {
     for (int look = 1; look <= MAX_INFO_CHARA_NUM; ++look) {
         auto* chara = InfoChara::create();
@@ -94,10 +97,14 @@ void InfoCharaController::timerEventCallback() {
     }
 }
 
+void InfoCharaController::timerCountCallback(int secondsLeft) {
+    events().post(CUSTOM_EVENT_COUNT_POP_INFO, secondsLeft);
+}
+
 void InfoCharaController::checkStartMoveAction() {
     if (!mayCome())
         return;
-    currentIndex_ = getIndexOfDraw(grd()->randomFloatAtOnce(0, 1));
+    currentIndex_ = getRandomIndex();
     state_ = State::WalkingIn;
     currentChara().startMoveIn();
 }

@@ -34,6 +34,9 @@ private:
     void initCharas();
     void timerEventCallback() override;
     void checkStartMoveAction();
+    /// Draws the look of the next visit.
+    static int getRandomIndex();
+    void timerCountCallback(int secondsLeft);
     void charaStopEvent(bool arrived);
     void dismiss(bool longWait);
     void walkOut();

@@ -10,6 +10,7 @@ using namespace engine;
 namespace {
 
 constexpr int TAG_CLOSE = 0;
+constexpr int TAG_MESSAGE = 1;
 constexpr int Z_MESSAGE = 10;
 constexpr int Z_CLOSE = 30;
 constexpr float MESSAGE_Y = 530;
@@ -20,9 +21,21 @@ constexpr int SOUND_STAGE = 1;
 }
 
 void NoticePop::initNotice(const std::string& message) {
+    initPopup();
+    initMenu();
+    initContents(message);
+}
+
+void NoticePop::initPopup() {
     initModal(FRAME_MEDIUM);
+}
+
+void NoticePop::initMenu() {
     addCloseButton(Z_CLOSE, TAG_CLOSE)->setVisible(false);
-    addToFrame(QXUI::createLabel(message, {frameCenterX(), MESSAGE_Y}, MESSAGE_STYLE), Z_MESSAGE);
+}
+
+void NoticePop::initContents(const std::string& message) {
+    addToFrame(QXUI::createLabel(message, {frameCenterX(), MESSAGE_Y}, MESSAGE_STYLE), Z_MESSAGE, TAG_MESSAGE);
 }
 
 std::string NoticePop::withVideoThanks(const std::string& reward) {

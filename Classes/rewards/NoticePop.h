@@ -16,5 +16,9 @@ protected:
     static std::string withVideoThanks(const std::string& reward);
 
 private:
+    void initPopup();
+    /// The close button, which comes in once the popup is shown.
+    void initMenu();
+    void initContents(const std::string& message);
     static void playSE();
 };

@@ -2,6 +2,11 @@
 
 #include "rewards/Vrkmanager.h"
 
+bool VrkADVideoLayer::init() {
+    initVrkADVideoLayer();
+    return true;
+}
+
 void VrkADVideoLayer::playVideo() {
     Vrkmanager* manager = Vrkmanager::getInstance();
     Vrkmanager::VrkManagerCallJni(COMMAND_VIDEO_ITEM);

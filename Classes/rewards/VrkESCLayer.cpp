@@ -14,11 +14,15 @@ VrkESCLayer::~VrkESCLayer() {
 }
 
 bool VrkESCLayer::init() {
+    initVrkESCLayer();
+    return true;
+}
+
+void VrkESCLayer::initVrkESCLayer() {
     initLayer();
     initTouch();
     initBack("Vrkres/VrkESCLayerBG.png");
     initbtn();
-    return true;
 }
 
 void VrkESCLayer::initbtn() {

@@ -11,5 +11,6 @@ public:
     bool init() override;
 
 private:
+    void initVrkESCLayer();
     void initbtn();
 };

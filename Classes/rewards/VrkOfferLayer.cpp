@@ -13,13 +13,12 @@ constexpr float WARNING_FONT_SIZE = 22;
 constexpr const char* CLOSE_PICTURE = "Vrkres/VrkADCloseoff.png";
 }
 
-bool VrkOfferLayer::init() {
+void VrkOfferLayer::initOffer() {
     initLayer();
     initTouch();
     initBack(VIDEO_PANEL);
     initbtn();
     initLable();
-    return true;
 }
 
 void VrkOfferLayer::initbtn() {

@@ -4,10 +4,9 @@
 
 /// The offer of gems for a video. Either of its buttons closes it.
 class VrkOfferLayer : public VrkLayer {
-public:
-    bool init() override;
-
 protected:
+    /// The build sequence of both offers.
+    void initOffer();
     virtual void playVideo() = 0;
 
 private:

@@ -12,12 +12,16 @@ constexpr float THANKS_FONT_SIZE = 38;
 }
 
 bool VrkRewardWindow::init() {
+    initVrkRewardWindow();
+    return true;
+}
+
+void VrkRewardWindow::initVrkRewardWindow() {
     initLayer();
     initBack(VIDEO_PANEL);
     initbtn();
     initLable();
     setVisible(false);
-    return true;
 }
 
 void VrkRewardWindow::OpenWindow() {

@@ -12,6 +12,8 @@ public:
     void CloseWindow();
 
 private:
+    /// Hidden, and without its touch listener until it opens.
+    void initVrkRewardWindow();
     void initbtn();
     void initLable();
 };

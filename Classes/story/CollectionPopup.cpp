@@ -65,12 +65,20 @@ ScrollView* createScrollText(const std::string& description, Vec2 top) {
 
 void CollectionPopup::initCollection(CharaType chara, float titleFontSize, Text lockedText) {
     chara_ = chara;
+    initPopup();
+    initContents(titleFontSize);
+    initMenu();
+    initPageView(lockedText);
+}
+
+void CollectionPopup::initPopup() {
     initModal(FRAME_LARGE);
+}
+
+void CollectionPopup::initContents(float titleFontSize) {
     title_ = addToFrame(make<TitlePlate>(frameCenterX(), titleFontSize), Z_TITLE);
     newBadge_ = addToFrame(NewMark::createBadge(BADGE_POSITION), Z_BADGE);
     newBadge_->setVisible(false);
-    initMenu();
-    initPageView(lockedText);
 }
 
 void CollectionPopup::initMenu() {
@@ -86,7 +94,7 @@ void CollectionPopup::initPageView(Text lockedText) {
     pageView_->setContentSize(visibleSize());
     pageView_->setTurnThreshold(TURN_THRESHOLD);
     pageView_->setOnTurned([this] { pageviewCallBackEnd(); });
-    pageView_->addJqEventListener([this](Ref*, QXPageView::QXEventType) { setBtnVisible(false); });
+    pageView_->addJqEventListener([this](Ref*, QXPageView::QXEventType) { pageviewCallBackMoving(); });
     addClippedToFrame(pageView_);
 
     for (int stage = 1; stage <= GameDM::getMaxAllStage(chara_); ++stage) {
@@ -128,6 +136,10 @@ void CollectionPopup::pageviewCallBackEnd() {
     setBtnVisible(true);
     setPage(currentStage());
     pageView_->updatePageGuide(pageView_->getCurrentPage());
+}
+
+void CollectionPopup::pageviewCallBackMoving() {
+    setBtnVisible(false);
 }
 
 void CollectionPopup::setBtnVisible(bool visible) {

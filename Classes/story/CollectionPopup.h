@@ -24,6 +24,8 @@ protected:
 
     /// The pages have come to rest.
     virtual void pageviewCallBackEnd();
+    /// A drag has started to move the pages.
+    void pageviewCallBackMoving();
     /// True shows the buttons that the current page allows; false hides them all.
     virtual void setBtnVisible(bool visible);
 
@@ -33,6 +35,9 @@ protected:
     const TitlePlate* titlePlate() const { return title_; }
 
 private:
+    void initPopup();
+    /// The title and the NEW badge.
+    void initContents(float titleFontSize);
     void initMenu();
     void initPageView(Text lockedText);
     void addClippedToFrame(engine::Node* node);

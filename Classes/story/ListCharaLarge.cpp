@@ -12,6 +12,10 @@ using namespace engine;
 namespace {
 
 constexpr Color4B SHADE{0, 0, 0, 200};
+constexpr int TAG_SHADE = 10;
+constexpr int TAG_FOOD = 20;
+constexpr int Z_SHADE = 1;
+constexpr int Z_FOOD = 10;
 constexpr float SECONDS_PER_PICTURE = 0.7F;
 
 /// Numbered pictures of a stage's food.
@@ -25,10 +29,10 @@ constexpr PictureRun SPECIAL_FOOD{4, 2};
 }
 
 void ListCharaLarge::init(CharaType chara, int stage, bool special) {
-    addChild(QXUI::createColorLayerFull(SHADE));
+    addChild(QXUI::createColorLayerFull(SHADE), Z_SHADE, TAG_SHADE);
     initPicture(chara, stage, special);
     playSE(chara, stage, special);
-    addInputListener({.began = [](const Touch&) { return true; }, .ended = [this](const Touch&) { closeLayer(); }});
+    addInputListener({.began = [](const Touch&) { return true; }, .ended = [this](const Touch&) { onTouchEnded(); }});
 }
 
 void ListCharaLarge::initPicture(CharaType chara, int stage, bool special) {
@@ -36,7 +40,7 @@ void ListCharaLarge::initPicture(CharaType chara, int stage, bool special) {
     const QXFrameAnimation::Pictures pictures = QXFrameAnimation::numberedPictures(
         ParamLoader::getStageMain(chara, StageMain::Food, stage), run.count, run.first);
     Sprite* food = QXUI::createSprite(pictures.front(), fromCenter());
-    addChild(food);
+    addChild(food, Z_FOOD, TAG_FOOD);
     if (special)
         food->runAction(QXFrameAnimation::createWithForever(pictures, SECONDS_PER_PICTURE));
 }
@@ -47,6 +51,10 @@ void ListCharaLarge::playSE(CharaType chara, int stage, bool special) {
         gam()->seEsaLarge(soundOf(StageMain::SpecialFoodSound));
     else
         gam()->seEsaSmall(soundOf(StageMain::NormalFoodSound));
+}
+
+void ListCharaLarge::onTouchEnded() {
+    closeLayer();
 }
 
 void ListCharaLarge::closeLayer() {

@@ -18,6 +18,7 @@ public:
 private:
     void initPicture(CharaType chara, int stage, bool special);
     static void playSE(CharaType chara, int stage, bool special);
+    void onTouchEnded();
     void closeLayer();
 
     CloseListener closeListener_;

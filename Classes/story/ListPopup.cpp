@@ -18,6 +18,7 @@ namespace {
 constexpr int Z_COMPLETION = 9;
 constexpr int Z_BUTTONS = 30;
 constexpr int Z_LARGE_VIEW = 60;
+constexpr int TAG_LARGE_VIEW = 12;
 
 constexpr float TITLE_FONT_SIZE = 27;
 constexpr float COMPLETION_Y = 847;
@@ -33,7 +34,7 @@ constexpr float BUTTON_SCALE = 0.8F;
 void ListPopup::setChara(CharaType chara, bool openedFromStory) {
     openedFromStory_ = openedFromStory;
     initCollection(chara, TITLE_FONT_SIZE, Text::StageLocked);
-    initCompletion();
+    initStaticContents();
     initHeroineButtons();
 }
 
@@ -41,7 +42,7 @@ void ListPopup::addCloseListEventListener(ListCloseListener listener) {
     addCloseEventListener([this, listener = std::move(listener)](Ref* popup) { listener(popup, openedFromStory_); });
 }
 
-void ListPopup::initCompletion() {
+void ListPopup::initStaticContents() {
     const Vec2 position{titlePlate()->getContentSize().width, COMPLETION_Y};
     addToFrame(QXUI::createLabel(text(Text::Completion, gdm()->getCmpPer()), position, COMPLETION_STYLE), Z_COMPLETION);
 }
@@ -112,6 +113,10 @@ void ListPopup::showCharaLarge(bool special) {
     currentHeroine()->stopPopAction();
     auto* view = ListCharaLarge::create();
     view->init(chara(), currentStage(), special);
-    view->addCloseEventListener([this](Ref*) { startCharaAction(); });
-    addChild(view, Z_LARGE_VIEW);
+    view->addCloseEventListener([this](Ref*) { closeCharaLarge(); });
+    addChild(view, Z_LARGE_VIEW, TAG_LARGE_VIEW);
+}
+
+void ListPopup::closeCharaLarge() {
+    startCharaAction();
 }

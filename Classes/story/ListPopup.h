@@ -25,7 +25,8 @@ private:
     void pageviewCallBackEnd() override;
     void setBtnVisible(bool visible) override;
 
-    void initCompletion();
+    /// What the list shows beside the pages: the completion of the game.
+    void initStaticContents();
     void initHeroineButtons();
     /// A tap does nothing on a locked page, which the view may be gliding to while the button still shows.
     void addHeroineButton(engine::Button* button, std::function<void()> action);
@@ -33,6 +34,7 @@ private:
     MainChara2* currentHeroine() const;
     void startCharaAction();
     void showCharaLarge(bool special);
+    void closeCharaLarge();
 
     bool openedFromStory_ = false;
     /// By stage.

@@ -25,8 +25,15 @@ private:
     static std::vector<ButtonType> getBtnTypeList();
     static void appendEntries(std::vector<ButtonType>& entries, CharaType chara, bool withSpecial);
 
+    void initPopup();
     void initMenu();
-    engine::Button* addRow(int row, const std::string& title, const NewMark& mark, std::function<void()> replay);
+    /// Starts the replay of a row, once.
+    engine::Button* addRow(int row, const std::string& title, std::function<void()> replay);
+
+    // Show a row's NEW mark while it is set; a tap on the row clears it.
+    void setOpeningIconNewVisible(engine::Vec2 position, bool tapped);
+    void setEndingIconNewVisible(int index, engine::Vec2 position, const ButtonType& entry, bool tapped);
+    void setIconNewVisible(const NewMark& mark, int tag, engine::Vec2 position, bool tapped);
 
     /// The buttons still take touches while the gallery closes.
     bool sceneChangeStarted_ = false;
