@@ -8,11 +8,12 @@ namespace {
 
 void advanceKeepingNode(Job& job, double seconds) {
     // Not a Handle: a node that has no parent may be deleted outright by its owner, from inside the job.
-    const Weak<Node> node(&job.getNode());
-    node->retain();
+    Node& node = job.getNode();
+    const DeletionWatch watch(node);
+    node.retain();
     job.advance(seconds);
-    if (node)
-        node->release();
+    if (!watch.isDeleted())
+        node.release();
 }
 
 }
