@@ -121,8 +121,8 @@ void GameRun::wait(double seconds) {
     for (double left = seconds; left > 0; left -= FRAME) {
         update(std::min(left, FRAME));
         engine_.draw();
+        platform_.finishDrawing();
     }
-    platform_.finishDrawing();
 }
 
 void GameRun::settle() {

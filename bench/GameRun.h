@@ -34,7 +34,8 @@ public:
     void frame();
     /// Lets the time pass without drawing.
     void update(double seconds = FRAME);
-    /// Drawn frames until `seconds` have passed.
+    /// Drawn frames until `seconds` have passed, each finished as a window's swap would: unfinished frames pile up in
+    /// the off-screen driver, and their memory with them.
     void wait(double seconds);
     /// Lets a change of scene or a popup's entrance end.
     void settle();

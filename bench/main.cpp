@@ -21,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <span>
 
 using namespace engine;
 
@@ -38,6 +39,8 @@ constexpr int FEW_NODES = 1'000;
 constexpr int MANY_NODES = 10'000;
 constexpr int SCENE_CHANGES = 1'000;
 constexpr int WARM_UP_CHANGES = 20;
+/// Enough that the heroine rests at one of them, all but surely.
+constexpr std::size_t COMPARED_RETURNS = 25;
 constexpr double FRAME_MILLISECONDS = 1000.0 / 60;
 /// What the allocator keeps back from one measurement to the next.
 constexpr double MEMORY_NOISE = 1;
@@ -156,17 +159,32 @@ double residentAfterTrim() {
     return memory::resident();
 }
 
+/// The live objects after each return home. Their number varies by a few from one return to the next, with what the
+/// heroine happens to be doing at that moment: walking takes one action more than resting.
+std::vector<double> liveObjectsAtEachReturn(GameRun& game) {
+    std::vector<double> counts;
+    counts.reserve(SCENE_CHANGES / 2);
+    for (int change = 0; change < SCENE_CHANGES; change += 2) {
+        goOutAndHome(game);
+        counts.push_back(static_cast<double>(Ref::getLiveCount()));
+    }
+    return counts;
+}
+
 void sceneChanges(benchmark::State& state) {
     const auto game = GameRun::toMainScreen(*bench);
     for (int change = 0; change < WARM_UP_CHANGES; change += 2)
         goOutAndHome(*game);
     const double residentBefore = residentAfterTrim();
-    const std::size_t objectsBefore = Ref::getLiveCount();
+    std::vector<double> counts;
     for (auto _ : state)
-        for (int change = 0; change < SCENE_CHANGES; change += 2)
-            goOutAndHome(*game);
+        counts = liveObjectsAtEachReturn(*game);
     state.counters["memory"] = residentAfterTrim() - residentBefore;
-    state.counters["objects"] = static_cast<double>(Ref::getLiveCount()) - static_cast<double>(objectsBefore);
+    // The fewest of the first returns against the fewest of the last: a moment's animations weigh in neither, and an
+    // object that stays behind from any return before the last ones shows.
+    const std::span all(counts);
+    state.counters["objects"] =
+        std::ranges::min(all.last(COMPARED_RETURNS)) - std::ranges::min(all.first(COMPARED_RETURNS));
 }
 
 void registerBenchmarks() {

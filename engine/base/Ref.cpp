@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 std::vector<Ref*> autoreleased;
 std::size_t liveCount = 0;
+DeletionWatch* innermostWatch = nullptr;
 }
 
 Ref::Ref() {
@@ -16,6 +17,9 @@ Ref::Ref() {
 Ref::~Ref() {
     expire();
     --liveCount;
+    for (DeletionWatch* watch = innermostWatch; watch != nullptr; watch = watch->outer_)
+        if (watch->object_ == this)
+            watch->deleted_ = true;
 }
 
 void Ref::release() {
@@ -50,6 +54,12 @@ std::shared_ptr<const bool> Ref::getAliveFlag() {
 void Ref::expire() {
     if (alive_)
         *alive_ = false;
+}
+
+DeletionWatch::DeletionWatch(const Ref& object) : object_(&object), outer_(std::exchange(innermostWatch, this)) {}
+
+DeletionWatch::~DeletionWatch() {
+    innermostWatch = outer_;
 }
 
 }

@@ -28,12 +28,32 @@ public:
 private:
     template <class T>
     friend class Weak;
+    friend class DeletionWatch;
 
     std::shared_ptr<const bool> getAliveFlag();
     void expire();
 
     int references_ = 1;
     std::shared_ptr<bool> alive_;
+};
+
+/// Tells whether one object is deleted while the watch lasts. Unlike a `Weak` it allocates nothing, so it suits a
+/// check that is made for many objects every frame. Watches end in the reverse order of their start.
+class DeletionWatch {
+public:
+    explicit DeletionWatch(const Ref& object);
+    DeletionWatch(const DeletionWatch&) = delete;
+    DeletionWatch& operator=(const DeletionWatch&) = delete;
+    ~DeletionWatch();
+
+    bool isDeleted() const { return deleted_; }
+
+private:
+    friend class Ref;
+
+    const Ref* object_;
+    DeletionWatch* outer_;
+    bool deleted_ = false;
 };
 
 /// Keeps an object alive. A member of this type needs only a forward declaration of `T`.

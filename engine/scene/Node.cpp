@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/Services.h"
+#include "engine/base/Prefetch.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/time/Scheduler.h"
 
@@ -10,6 +11,9 @@
 namespace engine {
 
 namespace {
+
+/// What a node and a derived class such as a sprite take up, about.
+constexpr std::size_t NODE_BYTES = 256;
 
 /// Also forgets the jobs that have ended by themselves.
 template <class JobType, class Predicate>
@@ -35,12 +39,27 @@ Transform zoomAbout(Vec2 center, float zoom) {
 
 }
 
+struct Node::Attachments {
+    std::vector<Handle<ActionJob>> actions;
+    std::vector<Handle<TimerJob>> timers;
+    std::vector<Handle<InputListener>> listeners;
+};
+
+Node::Node() = default;
+
 Node::~Node() {
     stopOwnJobs();
-    for (const Handle<InputListener>& listener : listeners_)
-        listener->remove();
+    if (attachments_)
+        for (const Handle<InputListener>& listener : attachments_->listeners)
+            listener->remove();
     for (const Handle<Node>& child : children_)
         child->parent_ = nullptr;
+}
+
+Node::Attachments& Node::attach() {
+    if (!attachments_)
+        attachments_ = std::make_unique<Attachments>();
+    return *attachments_;
 }
 
 void Node::addChild(Node* child, int z, int tag) {
@@ -120,36 +139,44 @@ bool Node::isShowing() const {
 }
 
 void Node::runAction(const Action& action, int tag) {
-    std::erase_if(actions_, [](const Handle<ActionJob>& job) { return job->isStopped(); });
-    actions_.push_back(makeHandle<ActionJob>(*this, action, tag));
-    scheduler().add(actions_.back());
+    std::vector<Handle<ActionJob>>& actions = attach().actions;
+    std::erase_if(actions, [](const Handle<ActionJob>& job) { return job->isStopped(); });
+    actions.push_back(makeHandle<ActionJob>(*this, action, tag));
+    scheduler().add(actions.back());
 }
 
 void Node::stopAction(const Action& action) {
-    stopJobs(actions_, [&action](const ActionJob& job) { return job.getAction() == action; });
+    if (attachments_)
+        stopJobs(attachments_->actions, [&action](const ActionJob& job) { return job.getAction() == action; });
 }
 
 void Node::stopActionsByTag(int tag) {
-    stopJobs(actions_, [tag](const ActionJob& job) { return job.getTag() == tag; });
+    if (attachments_)
+        stopJobs(attachments_->actions, [tag](const ActionJob& job) { return job.getTag() == tag; });
 }
 
 void Node::stopAllActions() {
-    stopJobs(actions_, anyJob);
+    if (attachments_)
+        stopJobs(attachments_->actions, anyJob);
 }
 
 void Node::startTimer(TimerJob::Settings settings) {
     stopTimer(settings.key);
-    timers_.push_back(makeHandle<TimerJob>(*this, std::move(settings)));
-    scheduler().add(timers_.back());
+    std::vector<Handle<TimerJob>>& timers = attach().timers;
+    timers.push_back(makeHandle<TimerJob>(*this, std::move(settings)));
+    scheduler().add(timers.back());
 }
 
 void Node::stopTimer(const TimerJob::Key& key) {
-    stopJobs(timers_, [&key](const TimerJob& job) { return job.getKey() == key; });
+    if (attachments_)
+        stopJobs(attachments_->timers, [&key](const TimerJob& job) { return job.getKey() == key; });
 }
 
 void Node::stopOwnJobs() {
-    stopJobs(actions_, anyJob);
-    stopJobs(timers_, anyJob);
+    if (!attachments_)
+        return;
+    stopJobs(attachments_->actions, anyJob);
+    stopJobs(attachments_->timers, anyJob);
 }
 
 void Node::stopJobsOfTree() {
@@ -159,15 +186,17 @@ void Node::stopJobsOfTree() {
 }
 
 InputListener* Node::addInputListener(InputHandlers handlers) {
-    std::erase_if(listeners_, [](const Handle<InputListener>& listener) { return listener->isRemoved(); });
-    return listeners_.emplace_back(makeHandle<InputListener>(*this, std::move(handlers))).get();
+    std::vector<Handle<InputListener>>& listeners = attach().listeners;
+    std::erase_if(listeners, [](const Handle<InputListener>& listener) { return listener->isRemoved(); });
+    return listeners.emplace_back(makeHandle<InputListener>(*this, std::move(handlers))).get();
 }
 
 void Node::collectListeners(std::vector<Handle<InputListener>>& listeners) {
     const auto collect = [&listeners](const Handle<Node>& child) { child->collectListeners(listeners); };
     const auto front = firstInFront(children_);
     std::for_each(children_.cbegin(), front, collect);
-    listeners.insert(listeners.end(), listeners_.begin(), listeners_.end());
+    if (attachments_)
+        listeners.insert(listeners.end(), attachments_->listeners.begin(), attachments_->listeners.end());
     std::for_each(front, children_.cend(), collect);
 }
 
@@ -203,13 +232,18 @@ void Node::visit(DrawList& list, const Transform& parentToPixels, std::uint8_t i
     if (clipsChildren_)
         list.setClip(outerClip.intersection(toPixels.boundsOf(Rect::of(size_))));
 
-    const auto visitChild = [&](const Handle<Node>& child) {
-        child->visit(list, toPixels, opacityCascades_ ? opacity : OPAQUE);
+    const std::size_t count = children_.size();
+    const auto visitChild = [&](std::size_t index) {
+        if (index + 1 < count)
+            prefetch(children_[index + 1].get(), NODE_BYTES);
+        children_[index]->visit(list, toPixels, opacityCascades_ ? opacity : OPAQUE);
     };
-    const auto front = firstInFront(children_);
-    std::for_each(children_.cbegin(), front, visitChild);
+    const auto front = static_cast<std::size_t>(firstInFront(children_) - children_.cbegin());
+    for (std::size_t index = 0; index < front; ++index)
+        visitChild(index);
     draw(list, toPixels, withOpacity(color_, opacity));
-    std::for_each(front, children_.cend(), visitChild);
+    for (std::size_t index = front; index < count; ++index)
+        visitChild(index);
     list.setClip(outerClip);
 }
 

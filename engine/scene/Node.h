@@ -7,6 +7,7 @@
 #include "engine/time/Job.h"
 
 #include <bit>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,7 @@ constexpr int NO_TAG = -1;
 /// corner. Its actions, timers and listeners work only while it is running, that is, on stage.
 class Node : public Ref {
 public:
+    Node();
     ~Node() override;
 
     /// The second phase of construction, for classes that are made by a `create`.
@@ -128,10 +130,18 @@ private:
     Node* findChild(int tag) const;
     void forEachChild(void (Node::*member)(), bool whileRunningIs);
 
-    Node* parent_ = nullptr;
+    struct Attachments;
+    Attachments& attach();
+
+    // What each frame's update and drawing read comes first and close together, and what a derived class adds follows
+    // soon after: in a large tree, the walk is as fast as the memory that it passes through.
     std::vector<Handle<Node>> children_;
     int z_ = 0;
-    int tag_ = NO_TAG;
+    bool visible_ = true;
+    bool running_ = false;
+    mutable bool placementChanged_ = false;
+    bool opacityCascades_ = false;
+    mutable Transform toParent_;
 
     Vec2 position_;
     Vec2 anchor_;
@@ -139,19 +149,15 @@ private:
     Size size_;
     float rotation_ = 0;
     float drawZoom_ = 1;
-    mutable Transform toParent_;
-    mutable bool placementChanged_ = false;
 
     Color3B color_ = WHITE;
     std::uint8_t opacity_ = OPAQUE;
-    bool visible_ = true;
-    bool opacityCascades_ = false;
     bool clipsChildren_ = false;
-    bool running_ = false;
 
-    std::vector<Handle<ActionJob>> actions_;
-    std::vector<Handle<TimerJob>> timers_;
-    std::vector<Handle<InputListener>> listeners_;
+    Node* parent_ = nullptr;
+    int tag_ = NO_TAG;
+    /// Made with the first action, timer or listener.
+    std::unique_ptr<Attachments> attachments_;
 };
 
 }

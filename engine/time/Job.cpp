@@ -7,7 +7,7 @@
 namespace engine {
 
 ActionJob::ActionJob(Node& node, Action action, int tag)
-    : Job(node), action_(std::move(action)), tag_(tag), motion_(action_.instantiate()) {}
+    : Job(node), motion_(action.instantiate()), action_(std::move(action)), tag_(tag) {}
 
 ActionJob::~ActionJob() = default;
 

@@ -42,9 +42,10 @@ public:
     void advance(double seconds) override;
 
 private:
+    // The motion first, beside the node, as each frame reads both.
+    std::unique_ptr<Motion> motion_;
     Action action_;
     int tag_;
-    std::unique_ptr<Motion> motion_;
 };
 
 class TimerJob final : public Job {

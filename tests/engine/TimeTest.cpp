@@ -141,6 +141,19 @@ TEST_F(Time, AParentlessNodeThatDeclaresItselfRunningTicksUntilItsOwnerDeletesIt
     player.wait(2s);
 }
 
+TEST_F(Time, AParentlessNodeMayBeDeletedByItsOwnerFromItsOwnAction) {
+    auto node = std::make_unique<Node>();
+    node->onEnter();
+    int calls = 0;
+    node->runAction(act::sequence({act::delay(1), act::call([&] {
+                                       ++calls;
+                                       node.reset();
+                                   })}));
+    player.wait(2s);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(node, nullptr);
+}
+
 TEST_F(Time, TimeInTheBackgroundIsNotReplayed) {
     auto* ticker = add<Ticker>();
     ticker->schedule(&Ticker::tick, 1);
