@@ -106,6 +106,16 @@ std::string soundFile(const std::string& baseName) {
     return withExtension(baseName, ".mp3");
 }
 
+std::string counterDigitPicture(int digit) {
+    return format("bonus_count_%d.png", digit);
+}
+
+void showCounterDigits(Sprite* tens, Sprite* ones, int value) {
+    constexpr int BASE = 10;
+    replaceSprite(tens, counterDigitPicture(value / BASE));
+    replaceSprite(ones, counterDigitPicture(value % BASE));
+}
+
 std::optional<int> parseInt(const std::string& text) {
     return parse<int>(text);
 }

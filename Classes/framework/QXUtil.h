@@ -31,6 +31,10 @@ void jumpInPlace(engine::Node* node, float height);
 /// Pictures and sounds are named without their extension in the tables. An empty name stays empty.
 std::string pictureFile(const std::string& baseName);
 std::string soundFile(const std::string& baseName);
+/// The picture of one digit of the game's two-digit counters.
+std::string counterDigitPicture(int digit);
+/// Shows a number from 0 to 99 on such a counter's two digits.
+void showCounterDigits(engine::Sprite* tens, engine::Sprite* ones, int value);
 
 // The number at the start of a text, after any blanks. One that is too large gives the nearest that fits.
 /// Nothing when the text does not begin with a number; the others give 0 then.

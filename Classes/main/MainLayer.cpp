@@ -665,13 +665,13 @@ void MainLayer::showEndExpLRecoverPopup(EndExpLRecoverPop::Kind kind) {
 
 void MainLayer::showInfoSnsPop(const Value& visitor) {
     InfoSnsPop* popup = InfoSnsPop::create();
-    popup->init(chara_, visitor.at(0).asInt(), 0);
+    popup->init(chara_, visitor.at(InfoCharaController::POPUP_LOOK).asInt(), stage_);
     openInfoPop(popup, TAG_INFO_SHARE);
 }
 
 void MainLayer::showInfoMoviePop(const Value& visitor) {
     InfoMoviePop* popup = InfoMoviePop::create();
-    popup->init(chara_, visitor.at(0).asInt());
+    popup->init(chara_, visitor.at(InfoCharaController::POPUP_LOOK).asInt());
     openInfoPop(popup, TAG_INFO_VIDEO);
 }
 
@@ -693,9 +693,7 @@ void MainLayer::closeInfoPopCallback(bool accepted) {
 }
 
 void MainLayer::closeInfoPop() {
-    for (int tag : {TAG_INFO_SHARE, TAG_INFO_VIDEO})
-        if (auto* popup = getChildByTag<InfoOfferPop>(tag))
-            popup->forceClosePopup();
+    InfoOfferPop::forceCloseChildren(*this, {TAG_INFO_SHARE, TAG_INFO_VIDEO});
     startGame();
 }
 

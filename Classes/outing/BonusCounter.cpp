@@ -4,7 +4,6 @@
 #include "config/Events.h"
 #include "config/Layout.h"
 #include "engine/Services.h"
-#include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "framework/QXUI.h"
 #include "framework/QXUtil.h"
@@ -21,10 +20,6 @@ constexpr Vec2 FRAME_FROM_CENTER{-170, H_BONUS_COUNTER_FRAME};
 constexpr Vec2 TENS_POSITION{W_BONUS_COUNTER_BTN_TEXT, 32};
 constexpr Vec2 ONES_POSITION = TENS_POSITION + Vec2{29, 0};
 constexpr float TICK_SECONDS = 1;
-
-std::string digitPicture(int digit) {
-    return format("bonus_count_%d.png", digit);
-}
 }
 
 bool BonusCounter::init() {
@@ -36,8 +31,8 @@ bool BonusCounter::init() {
 void BonusCounter::initFrame() {
     Sprite* frame = QXUI::createSprite("bonus_count_frame.png", fromCenter(FRAME_FROM_CENTER));
     addChild(frame, Z_FRAME, TAG_FRAME);
-    tens_ = QXUI::createSprite(digitPicture(0), TENS_POSITION);
-    ones_ = QXUI::createSprite(digitPicture(0), ONES_POSITION);
+    tens_ = QXUI::createSprite(QXUtil::counterDigitPicture(0), TENS_POSITION);
+    ones_ = QXUI::createSprite(QXUtil::counterDigitPicture(0), ONES_POSITION);
     frame->addChild(tens_, Z_DIGITS, TAG_TENS);
     frame->addChild(ones_, Z_DIGITS, TAG_ONES);
 }
@@ -59,8 +54,7 @@ void BonusCounter::setCount() {
 }
 
 void BonusCounter::showCount() {
-    QXUtil::replaceSprite(tens_, digitPicture(count_ / 10));
-    QXUtil::replaceSprite(ones_, digitPicture(count_ % 10));
+    QXUtil::showCounterDigits(tens_, ones_, count_);
 }
 
 void BonusCounter::stopTimer() {

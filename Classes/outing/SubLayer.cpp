@@ -63,7 +63,8 @@ Action slideBanner(float x, std::function<void()> then) {
 
 /// The info character's type, as his popup check posts it.
 CharaType visitorType(const Value& visitor) {
-    return visitor.at(1).asInt() == static_cast<int>(CharaType::B) ? CharaType::B : CharaType::A;
+    return visitor.at(InfoCharaController::POPUP_TYPE).asInt() == static_cast<int>(CharaType::B) ? CharaType::B
+                                                                                                 : CharaType::A;
 }
 
 void noteFirstOuting() {
@@ -288,13 +289,13 @@ void SubLayer::showEndSnsPopup() {
 
 void SubLayer::showInfoSnsPop(const Value& visitor) {
     InfoSnsPop* popup = InfoSnsPop::create();
-    popup->init(visitorType(visitor), visitor.at(0).asInt(), stage_);
+    popup->init(visitorType(visitor), visitor.at(InfoCharaController::POPUP_LOOK).asInt(), stage_);
     openInfoPop(popup, TAG_INFO_SHARE);
 }
 
 void SubLayer::showInfoMoviePop(const Value& visitor) {
     InfoMoviePop* popup = InfoMoviePop::create();
-    popup->init(visitorType(visitor), visitor.at(0).asInt());
+    popup->init(visitorType(visitor), visitor.at(InfoCharaController::POPUP_LOOK).asInt());
     openInfoPop(popup, TAG_INFO_VIDEO);
 }
 
@@ -315,9 +316,7 @@ void SubLayer::closeInfoPopCallback(bool accepted) {
 }
 
 void SubLayer::closeInfoPop() {
-    for (int tag : {TAG_INFO_SHARE, TAG_INFO_VIDEO})
-        if (auto* popup = getChildByTag<InfoOfferPop>(tag))
-            popup->forceClosePopup();
+    InfoOfferPop::forceCloseChildren(*this, {TAG_INFO_SHARE, TAG_INFO_VIDEO});
     startGame();
 }
 

@@ -3,6 +3,7 @@
 #include "framework/Creatable.h"
 #include "rewards/VisitorController.h"
 
+#include <cstddef>
 #include <vector>
 
 class InfoChara;
@@ -21,6 +22,9 @@ public:
 
     /// Asks the screen for the popup about a video or about sharing, which stays until his time is up.
     void checkShowPopup();
+    // Where that request puts his look, from 1, and his type.
+    static constexpr std::size_t POPUP_LOOK = 0;
+    static constexpr std::size_t POPUP_TYPE = 1;
     // The player has accepted that popup, or declined it.
     void goActionAnnounce() { dismiss(true); }
     void closePopupAnnounce() { dismiss(false); }

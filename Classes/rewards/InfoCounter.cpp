@@ -1,7 +1,6 @@
 #include "rewards/InfoCounter.h"
 
 #include "core/ParamLoader.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "framework/QXUI.h"
 #include "framework/QXUtil.h"
@@ -24,18 +23,14 @@ constexpr Vec2 ONES_OFFSET{20, 0};
 constexpr LabelStyle WORDS{.size = 24, .color = COLOR_INFO_COUNTER_TEXT};
 constexpr int MOST_SECONDS = 99;
 
-std::string digitPicture(int digit) {
-    return format("bonus_count_%d.png", digit);
-}
-
 }
 
 bool InfoCounter::init() {
     addChild(QXUI::createSprite("btn_info_count.png", {}), Z_PLATE, TAG_PLATE);
     addChild(QXUI::createLabel(text(Text::CountdownPrefix), PREFIX_OFFSET, WORDS), Z_FRONT);
     addChild(QXUI::createLabel(text(Text::CountdownSuffix), SUFFIX_OFFSET, WORDS), Z_FRONT);
-    tens_ = QXUI::createSprite(digitPicture(0), TENS_OFFSET);
-    ones_ = QXUI::createSprite(digitPicture(0), ONES_OFFSET);
+    tens_ = QXUI::createSprite(QXUtil::counterDigitPicture(0), TENS_OFFSET);
+    ones_ = QXUI::createSprite(QXUtil::counterDigitPicture(0), ONES_OFFSET);
     for (auto [digit, tag] : {std::pair{tens_, TAG_TENS}, std::pair{ones_, TAG_ONES}}) {
         digit->setVisible(false);
         addChild(digit, Z_FRONT, tag);
@@ -45,8 +40,7 @@ bool InfoCounter::init() {
 
 void InfoCounter::showCount(int seconds) {
     const int shown = std::clamp(seconds, 0, MOST_SECONDS);
-    QXUtil::replaceSprite(tens_, digitPicture(shown / 10));
-    QXUtil::replaceSprite(ones_, digitPicture(shown % 10));
+    QXUtil::showCounterDigits(tens_, ones_, shown);
     tens_->setVisible(true);
     ones_->setVisible(true);
 }

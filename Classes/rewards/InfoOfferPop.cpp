@@ -19,6 +19,12 @@ void InfoOfferPop::forceClosePopup() {
     endClosePopup();
 }
 
+void InfoOfferPop::forceCloseChildren(const Node& parent, std::initializer_list<int> tags) {
+    for (const int tag : tags)
+        if (auto* popup = parent.getChildByTag<InfoOfferPop>(tag))
+            popup->forceClosePopup();
+}
+
 void InfoOfferPop::showCount(int seconds) {
     counter_->showCount(seconds);
 }

@@ -4,6 +4,7 @@
 #include "framework/QXBasePopup.h"
 
 #include <functional>
+#include <initializer_list>
 
 class InfoCounter;
 
@@ -16,6 +17,8 @@ public:
     void setAnswerListener(AnswerListener listener) { answerListener_ = std::move(listener); }
     /// Leaves at once, as when his time is up.
     void forceClosePopup();
+    /// Closes at once each of these prompts that the parent holds.
+    static void forceCloseChildren(const engine::Node& parent, std::initializer_list<int> tags);
     void showCount(int seconds);
 
 protected:

@@ -17,6 +17,8 @@ constexpr int Z_MENU = 1;
 constexpr int TAG_CLOSE = 0;
 /// Of the opening's row; those of the endings follow.
 constexpr int TAG_FIRST_ROW = 1;
+/// The opening's row, at the top.
+constexpr int OPENING_ROW = 0;
 constexpr int TAG_OPENING_NEW = 7;
 constexpr int TAG_FIRST_ENDING_NEW = 8;
 constexpr float FIRST_ROW_Y = 825;
@@ -66,8 +68,8 @@ void MemoryPop::appendEntries(std::vector<ButtonType>& entries, CharaType chara,
 
 void MemoryPop::initMenu() {
     addCloseButton(Z_MENU, TAG_CLOSE);
-    const Vec2 openingMark{BADGE_X, rowY(0)};
-    addRow(0, text(Text::OpeningTitle), [this, openingMark] {
+    const Vec2 openingMark{BADGE_X, rowY(OPENING_ROW)};
+    addRow(OPENING_ROW, text(Text::OpeningTitle), [this, openingMark] {
         setOpeningIconNewVisible(openingMark, true);
         gts()->toOpeningSceneFromList();
     });
@@ -76,9 +78,10 @@ void MemoryPop::initMenu() {
     const std::vector<ButtonType> entries = getBtnTypeList();
     for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
         const ButtonType& entry = entries[static_cast<std::size_t>(index)];
-        const Vec2 mark{BADGE_X, rowY(index + 1)};
+        const int row = OPENING_ROW + 1 + index;
+        const Vec2 mark{BADGE_X, rowY(row)};
         const std::string title = entry.unlocked ? text(Text::FirstEndingTitle + index) : TXT_LIST_NO_TITLE;
-        addRow(index + 1, title, [this, index, mark, entry] {
+        addRow(row, title, [this, index, mark, entry] {
             setEndingIconNewVisible(index, mark, entry, true);
             gts()->toEndingSceneFromList(entry.chara, entry.ending);
         })->setEnabled(entry.unlocked);

@@ -37,6 +37,19 @@ protected:
         return digits;
     }
 
+    /// The pictures of the info character inside the open prompt.
+    static std::vector<std::string> promptVisitor() {
+        std::vector<std::string> pictures;
+        for (const Sprite* sprite : screen::findAll<Sprite>()) {
+            bool inPrompt = false;
+            for (const Node* node = sprite; node != nullptr && !inPrompt; node = node->getParent())
+                inPrompt = dynamic_cast<const InfoOfferPop*>(node) != nullptr;
+            if (inPrompt && sprite->getPictureName().starts_with("info_chara_"))
+                pictures.push_back(sprite->getPictureName());
+        }
+        return pictures;
+    }
+
     /// The info character's long wait is what his controller takes from the answer.
     int savedLongWait(const char* key = "InfoTimerLongFlgMain") {
         player.leaveApp();
@@ -175,6 +188,23 @@ TEST_F(Sharing, TheShadowDarkensTheSceneOnceAndLeaves) {
               1);
     SNSCustom::hideShadow();
     EXPECT_EQ(scene->getChildByTag(TAG_SHADOW), nullptr);
+}
+
+TEST_F(Sharing, EachPromptShowsTheLookThatHisRequestNames) {
+    using testing::Each;
+    using testing::IsEmpty;
+    using testing::Not;
+    using testing::StartsWith;
+    // The main screen shows its heroine's version of him; the outing, the type that he brings.
+    start();
+    events().post(CUSTOM_EVENT_POP_INFO_SNS_OPEN, ValueVector{3, 2});
+    settle();
+    EXPECT_THAT(promptVisitor(), testing::AllOf(Not(IsEmpty()), Each(StartsWith("info_chara_A_03_"))));
+    tapAndSettle(CLOSE);
+    goOut();
+    events().post(CUSTOM_EVENT_POP_INFO_MOVIE_OPEN, ValueVector{3, 2});
+    settle();
+    EXPECT_THAT(promptVisitor(), testing::AllOf(Not(IsEmpty()), Each(StartsWith("info_chara_B_03_"))));
 }
 
 TEST_F(Sharing, TheOutingOpensBothPromptsAboveItsMenusAndTakesEitherAnswer) {
