@@ -18,31 +18,28 @@ using testing::HasSubstr;
 namespace {
 
 constexpr Player::Seconds SAMPLE = 0.05s;
+/// A trick's four pictures of 0.5 s, and a little of what follows.
+constexpr std::size_t TRICK_SAMPLES = 45;
 constexpr int FIRST_PARTS_STAGE = 4;
 constexpr const char* CONFIRM = "确认";
 
 class Heroine : public MainScreen {
 protected:
-    /// The showing picture whose name starts so; empty when there is none.
-    static std::string pictureStartingWith(const std::string& start) {
-        for (const Sprite* sprite : screen::findAll<Sprite>())
-            if (sprite->getPictureName().starts_with(start))
-                return sprite->getPictureName();
-        return {};
-    }
-
     /// The pictures that one part showed, in turn, and for how long, sampled while time passes.
     struct Run {
         std::string picture;
         double seconds = 0;
     };
+    /// Adds one sample's picture to the runs.
+    static void extend(std::vector<Run>& runs, const std::string& picture) {
+        if (runs.empty() || runs.back().picture != picture)
+            runs.push_back({picture, 0});
+        runs.back().seconds += SAMPLE.count();
+    }
     std::vector<Run> watch(const std::string& part, Player::Seconds time) {
         std::vector<Run> runs;
         for (Player::Seconds waited{}; waited < time; waited += SAMPLE) {
-            const std::string picture = pictureStartingWith(part);
-            if (runs.empty() || runs.back().picture != picture)
-                runs.push_back({picture, 0});
-            runs.back().seconds += SAMPLE.count();
+            extend(runs, pictureStartingWith(part));
             player.wait(SAMPLE);
         }
         return runs;
@@ -404,16 +401,15 @@ TEST_F(Heroine, AWalkerStrollsInHerBandFacingHerWayAndDoesHerTrickStandingStill)
     EXPECT_GT(walks, 3U);
 
     // Each trick shows its two pictures in turn for 0.5 s each, twice over, and then she rests or goes on at once.
+    std::size_t tricksWatched = 0;
     for (std::size_t index = 1; index < samples.size(); ++index) {
         if (samples[index].picture != "miri01_3.png" || samples[index - 1].picture == "miri01_4.png" ||
-            samples[index - 1].picture == "miri01_3.png" || index + 45 > samples.size())
+            samples[index - 1].picture == "miri01_3.png" || index + TRICK_SAMPLES > samples.size())
             continue;
+        ++tricksWatched;
         std::vector<Run> runs;
-        for (std::size_t at = index; at < index + 45; ++at) {
-            if (runs.empty() || runs.back().picture != samples[at].picture)
-                runs.push_back({samples[at].picture, 0});
-            runs.back().seconds += SAMPLE.count();
-        }
+        for (std::size_t at = index; at < index + TRICK_SAMPLES; ++at)
+            extend(runs, samples[at].picture);
         ASSERT_GE(runs.size(), 5U);
         for (std::size_t turn = 0; turn < 4; ++turn) {
             EXPECT_EQ(runs[turn].picture, turn % 2 == 0 ? "miri01_3.png" : "miri01_4.png");
@@ -421,6 +417,7 @@ TEST_F(Heroine, AWalkerStrollsInHerBandFacingHerWayAndDoesHerTrickStandingStill)
         }
         EXPECT_THAT(runs[4].picture, testing::AnyOf("miri01_1.png", "miri01_3.png")) << "a rest, or one of 0 s";
     }
+    EXPECT_GT(tricksWatched, 0U) << "a whole trick was watched";
 }
 
 TEST_F(Heroine, HerHeadShakesOneToThreeTimesBetweenPausesAndStandsUprightWhenSheStops) {

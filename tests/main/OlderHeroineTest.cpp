@@ -42,7 +42,7 @@ TEST_F(OlderHeroine, EatsByChangingHerPictureAtTheFixedEatingPoint) {
     player.wait(2s);
 
     heroine->eatAction1();
-    EXPECT_EQ(countPlays("se_eat01.mp3"), 1);
+    EXPECT_EQ(countPlays(EATING_SOUND_1), 1);
     player.wait(0.05s);
     EXPECT_EQ(body().getPictureName(), "miri013.png");
     EXPECT_EQ(body().getPosition(), fromCenter({0, -168}));
