@@ -381,6 +381,7 @@ TEST_F(Heroine, AWalkerStrollsInHerBandFacingHerWayAndDoesHerTrickStandingStill)
     // A walk takes whole seconds, 3 to 9 of them, and a rest at most 3. The first and last stretch may be cut short,
     // and a stretch of a sample or two is the turn from one step to the next.
     std::size_t walks = 0;
+    std::size_t rests = 0;
     for (std::size_t index = 1; index + 1 < stretches.size(); ++index) {
         const Stretch& stretch = stretches[index];
         if (stretch.count <= 2)
@@ -389,6 +390,7 @@ TEST_F(Heroine, AWalkerStrollsInHerBandFacingHerWayAndDoesHerTrickStandingStill)
         const auto standing = [&samples, &stretch](std::size_t at) { return samples[at].picture == "miri01_1.png"; };
         const auto indices = std::views::iota(stretch.first, stretch.first + stretch.count);
         if (!stretch.moves() && std::ranges::all_of(indices, standing)) {
+            ++rests;
             EXPECT_LE(seconds, 3 + 2 * SAMPLE.count()) << "rest at sample " << stretch.first;
         }
         if (stretch.moves()) {
@@ -399,6 +401,7 @@ TEST_F(Heroine, AWalkerStrollsInHerBandFacingHerWayAndDoesHerTrickStandingStill)
         }
     }
     EXPECT_GT(walks, 3U);
+    EXPECT_GT(rests, 0U) << "a rest was timed";
 
     // Each trick shows its two pictures in turn for 0.5 s each, twice over, and then she rests or goes on at once.
     std::size_t tricksWatched = 0;
