@@ -166,14 +166,21 @@ TEST_F(TimeRecovery, AListenerMayRestartTheTimerOrLetGoOfIt) {
     EXPECT_THAT(takeDeliveries(), IsEmpty());
 }
 
-using RepeatButton = EngineTest;
-
 constexpr Vec2 BUTTON_AT{100, 100};
 constexpr int BUTTON_SIZE = 40;
 
+class RepeatButton : public EngineTest {
+protected:
+    /// A white square one at BUTTON_AT.
+    QXRenshaButton* addButton() {
+        auto* button = add<QXRenshaButton>();
+        button->setParam(makePicture("button.png", BUTTON_SIZE, BUTTON_SIZE, {255, 255, 255, 255}), BUTTON_AT);
+        return button;
+    }
+};
+
 TEST_F(RepeatButton, AHoldFiresAtOnceAndEveryFifteenHundredthsUntilItEnds) {
-    auto* button = add<QXRenshaButton>();
-    button->setParam(makePicture("button.png", BUTTON_SIZE, BUTTON_SIZE, {255, 255, 255, 255}), BUTTON_AT);
+    auto* button = addButton();
     int fires = 0;
     button->addTouchEventListener([&](Ref*) { ++fires; });
 
@@ -188,8 +195,7 @@ TEST_F(RepeatButton, AHoldFiresAtOnceAndEveryFifteenHundredthsUntilItEnds) {
 }
 
 TEST_F(RepeatButton, AStopFromInsideTheFirstFireHolds) {
-    auto* button = add<QXRenshaButton>();
-    button->setParam(makePicture("button.png", BUTTON_SIZE, BUTTON_SIZE, {255, 255, 255, 255}), BUTTON_AT);
+    auto* button = addButton();
     for (const auto& stop : std::initializer_list<std::function<void()>>{[button] { button->forceStop(); },
                                                                          [button] { button->setEnabled(false); }}) {
         button->setEnabled(true);

@@ -21,6 +21,15 @@ constexpr Player::Seconds SAMPLE = 0.05s;
 /// A trick's four pictures of 0.5 s, and a little of what follows.
 constexpr std::size_t TRICK_SAMPLES = 45;
 constexpr int FIRST_PARTS_STAGE = 4;
+/// Flutters less far apart than this belong to one beat.
+constexpr double BEAT_GAP = 1.5;
+/// How far she floats down, in the 3 s that she is watched.
+constexpr float FLOAT_DEPTH = 60;
+constexpr int FLOAT_SAMPLES = 60;
+/// Where the outing's hint rests, how high it bobs, and for how many samples it is watched.
+constexpr Vec2 OUTING_HINT_AT{233, -351};
+constexpr float HINT_BOB = 15;
+constexpr int HINT_SAMPLES = 25;
 constexpr const char* CONFIRM = "确认";
 
 class Heroine : public MainScreen {
@@ -124,7 +133,7 @@ TEST_F(Heroine, HerPartsFlutterOnTheirBeatWhenSwitchedOn) {
         const std::vector<double> flutters = turnsTo("miri04_head_", "miri04_head_2.png", 16s);
         std::vector<double> beats;
         for (const double moment : flutters)
-            if (beats.empty() || moment - beats.back() > 1.5)
+            if (beats.empty() || moment - beats.back() > BEAT_GAP)
                 beats.push_back(moment);
         if (pattern == 1) {
             EXPECT_THAT(flutters, testing::IsEmpty()) << "no such beat";
@@ -210,14 +219,14 @@ TEST_F(Heroine, SheFloatsWhenSwitchedOn) {
     start({.stage = FIRST_PARTS_STAGE});
     float lowest = body().getPosition().y;
     float highest = lowest;
-    for (int sample = 0; sample < 60; ++sample) {
+    for (int sample = 0; sample < FLOAT_SAMPLES; ++sample) {
         player.wait(SAMPLE);
         lowest = std::min(lowest, body().getPosition().y);
         highest = std::max(highest, body().getPosition().y);
         EXPECT_EQ(body().getPosition().x, MainChara2::getCenterPoint().x);
     }
     EXPECT_NEAR(highest, MainChara2::getCenterPoint().y, 3);
-    EXPECT_NEAR(lowest, MainChara2::getCenterPoint().y - 60, 3) << "1.4 s down and 1.4 s up";
+    EXPECT_NEAR(lowest, MainChara2::getCenterPoint().y - FLOAT_DEPTH, 3) << "1.4 s down and 1.4 s up";
 }
 
 TEST_F(Heroine, ARingShinesOverHerWhileSheIdlesWhenSwitchedOn) {
@@ -244,16 +253,16 @@ TEST_F(Heroine, TheHintsLeadToTheFirstOutingAndThenToHerFirstWords) {
     const auto herHint = [] { return screen::showsPicture("main_ui_attention_2.png"); };
     start({.hintsDone = false});
     ASSERT_NE(outingHint(), nullptr);
-    const float base = fromCenter({233, -351}).y;
+    const float base = fromCenter(OUTING_HINT_AT).y;
     float lowest = outingHint()->getPosition().y;
     float highest = lowest;
-    for (int sample = 0; sample < 25; ++sample) {
+    for (int sample = 0; sample < HINT_SAMPLES; ++sample) {
         player.wait(SAMPLE);
         lowest = std::min(lowest, outingHint()->getPosition().y);
         highest = std::max(highest, outingHint()->getPosition().y);
     }
     EXPECT_NEAR(lowest, base, 1) << "it bobs";
-    EXPECT_NEAR(highest, base + 15, 1) << "it bobs";
+    EXPECT_NEAR(highest, base + HINT_BOB, 1) << "it bobs";
     EXPECT_FALSE(herHint());
 
     tap("main_ui_out.png");
