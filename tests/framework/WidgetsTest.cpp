@@ -19,6 +19,9 @@ constexpr int TAG_MESSAGE = 3;
 constexpr int TAG_TITLE = 5;
 constexpr float LINE_SIZE = 20;
 constexpr float SCROLL_SPEED = 75;
+/// How far below the top of its screen a scroller's first line lies, beyond its size, and each next line lower.
+constexpr float FIRST_LINE_DROP = 10;
+constexpr float LINE_GAP = 15;
 /// In front of what the title screen shows.
 constexpr int Z_FRONT = 1000;
 // A message box's frame: its first row of buttons, each row above, the margins about its texts and the gap between
@@ -147,7 +150,7 @@ TEST_F(Widgets, ScrolledLinesRiseAtTheirSpeedAndTellWhenTheyReachTheMiddleAndWhe
     EXPECT_THAT(lines, ElementsAre(height - 30, height - 65, height - 100));
     EXPECT_FLOAT_EQ(base->getPosition().y, -height);
 
-    const float textHeight = 30 + 3 * 35;
+    const float textHeight = (LINE_SIZE + FIRST_LINE_DROP) + 3 * (LINE_SIZE + LINE_GAP);
     const double toMiddle = (height / 2 + textHeight) / SCROLL_SPEED;
     const double offScreen = height / 2 / SCROLL_SPEED;
     scroller->start();

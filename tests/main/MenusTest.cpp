@@ -27,6 +27,8 @@ constexpr const char* SPECIAL_CONTENTS = "main_ui_menu_sc.png";
 constexpr const char* SHARE = "main_ui_menu_share.png";
 /// How far above the shop button the item balloon rests.
 constexpr float BALLOON_RESTS_ABOVE_SHOP = 72;
+/// The height of the balloon's one jump a second.
+constexpr float BALLOON_JUMP = 12;
 
 class Menus : public MainScreen {
 protected:
@@ -182,7 +184,7 @@ TEST_F(Menus, TheItemBalloonBobsUntilStoppedAndTheMenuCanAskForTheShop) {
         }
         return top - restingY;
     };
-    EXPECT_NEAR(highest(), 12, 2) << "one jump of 12 points a second";
+    EXPECT_NEAR(highest(), BALLOON_JUMP, 2) << "one jump of 12 points a second";
 
     auto* menu = screen::find<MenuLayer>();
     menu->stopActionShopBalloon();
@@ -193,7 +195,7 @@ TEST_F(Menus, TheItemBalloonBobsUntilStoppedAndTheMenuCanAskForTheShop) {
 
     menu->startActionShopBalloon();
     EXPECT_TRUE(balloon->isVisible());
-    EXPECT_NEAR(highest(), 12, 2);
+    EXPECT_NEAR(highest(), BALLOON_JUMP, 2);
     EXPECT_NEAR(balloon->getPosition().y, restingY, 0.5F) << "back where it rests after whole jumps";
 
     menu->showShopPopup();
