@@ -6,6 +6,7 @@
 #include "main/HeroineBody.h"
 #include "main/MainChara2.h"
 #include "main/MainScreenTest.h"
+#include "rewards/Vrkmanager.h"
 
 #include <algorithm>
 #include <map>
@@ -95,7 +96,7 @@ TEST_F(Heroine, ARefillByVideoThatResumesPlayTwiceStillLeavesOneIdleLoop) {
     settle();
     ASSERT_TRUE(isPlaying()) << "play resumes while the video runs";
     // The host reports the video watched; the refill's notice resumes play once more.
-    deliverHostCallback("VrkCallC", {4});
+    deliverHostCallback("VrkCallC", {static_cast<int>(Vrkmanager::Reward::SpecialFood)});
     player.nextFrame();
     tap(CONFIRM);
     settle();
