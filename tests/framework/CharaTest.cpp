@@ -4,7 +4,6 @@
 #include "framework/QXBaseChara.h"
 #include "framework/QXFrameAnimation.h"
 #include "framework/QXParticle.h"
-#include "platform/png/Png.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -12,6 +11,8 @@ using namespace engine;
 namespace {
 
 constexpr float SECONDS_PER_FRAME = 0.5F;
+constexpr int PICTURE_SIZE = 40;
+constexpr int SHADE_STEP = 40;
 constexpr int TAG_EFFECT = 7;
 constexpr Vec2 LEFT_END{100, 500};
 constexpr Vec2 RIGHT_END{600, 500};
@@ -27,9 +28,8 @@ class Chara : public GameTest {
 protected:
     /// Pictures of 40 x 40 points in the writable folder, each of its own colour.
     std::string picture(const std::string& name) {
-        const auto shade = static_cast<std::uint8_t>(40 * ++pictures_);
-        EXPECT_TRUE(savePng(Image::filled(40, 40, {shade, 0, 0, 255}), pathOf(name)));
-        return pathOf(name);
+        const auto shade = static_cast<std::uint8_t>(SHADE_STEP * ++pictures_);
+        return makePicture(name, PICTURE_SIZE, PICTURE_SIZE, {shade, 0, 0, 255});
     }
 
     Walker* addWalker() {
@@ -102,7 +102,7 @@ TEST_F(Chara, FrameAnimationsLastTheirPicturesTimesTheDelay) {
     wait(1.5s);
     // Twice round, it rests on the last picture.
     EXPECT_EQ(sprite->getPictureName(), pictures[2]);
-    EXPECT_EQ(sprite->getContentSize(), (Size{40, 40}));
+    EXPECT_EQ(sprite->getContentSize(), (Size{PICTURE_SIZE, PICTURE_SIZE}));
 
     sprite->runAction(QXFrameAnimation::createWithOneTime(pictures, SECONDS_PER_FRAME));
     wait(1.1s);

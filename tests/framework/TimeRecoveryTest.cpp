@@ -14,6 +14,8 @@ namespace {
 constexpr int TIMER = QXTIMER_NO_OUT_ESA;
 constexpr const char* STORED_KEY = "TimeNo1";
 constexpr int PERIOD = 9;
+/// Ten periods and five seconds before now.
+constexpr int STARTED_AGO = 10 * PERIOD + 5;
 
 /// A timer as its owners use it, with a record of what it tells them.
 class TimeRecovery : public EngineTest {
@@ -42,7 +44,7 @@ protected:
 };
 
 TEST_F(TimeRecovery, TheFirstCheckDeliversEveryPeriodSinceTheStartAndThenOneAtEachBoundary) {
-    storeStart(95);
+    storeStart(STARTED_AGO);
     timer->setTimer(PERIOD, false, true);
     EXPECT_THAT(takeCounts(), ElementsAre(4));
     EXPECT_THAT(takeDeliveries(), ElementsAre(10));
@@ -72,7 +74,7 @@ TEST_F(TimeRecovery, TheFlagChangesNothingThatTheFirstCheckReports) {
 }
 
 TEST_F(TimeRecovery, ANewStartSecondTakesEffectAtTheNextSetTimer) {
-    storeStart(95);
+    storeStart(STARTED_AGO);
     timer->setTimer(PERIOD, false, true);
     takeCounts();
     takeDeliveries();
@@ -92,7 +94,7 @@ TEST_F(TimeRecovery, ANewStartSecondTakesEffectAtTheNextSetTimer) {
 }
 
 TEST_F(TimeRecovery, SavingTheBackEventTimeKeepsThePartialPeriodAndUsesUpTheRest) {
-    storeStart(95);
+    storeStart(STARTED_AGO);
     timer->setTimer(PERIOD, false, true);
     takeDeliveries();
 
@@ -131,7 +133,7 @@ TEST_F(TimeRecovery, ANeverStoredStartCountsFromTheFirstSecondWithoutOverflowing
 }
 
 TEST_F(TimeRecovery, AStopFromInsideTheFirstCheckHolds) {
-    storeStart(95);
+    storeStart(STARTED_AGO);
     onDelivery = [this] { timer->stopTimer(); };
     timer->setTimer(PERIOD, false, true);
     takeCounts();
@@ -146,7 +148,7 @@ TEST_F(TimeRecovery, AStopFromInsideTheFirstCheckHolds) {
 }
 
 TEST_F(TimeRecovery, AListenerMayRestartTheTimerOrLetGoOfIt) {
-    storeStart(95);
+    storeStart(STARTED_AGO);
     onDelivery = [this] {
         onDelivery = nullptr;
         timer->saveNowTime();
@@ -164,14 +166,21 @@ TEST_F(TimeRecovery, AListenerMayRestartTheTimerOrLetGoOfIt) {
     EXPECT_THAT(takeDeliveries(), IsEmpty());
 }
 
-using RepeatButton = EngineTest;
-
 constexpr Vec2 BUTTON_AT{100, 100};
 constexpr int BUTTON_SIZE = 40;
 
+class RepeatButton : public EngineTest {
+protected:
+    /// A white square one at BUTTON_AT.
+    QXRenshaButton* addButton() {
+        auto* button = add<QXRenshaButton>();
+        button->setParam(makePicture("button.png", BUTTON_SIZE, BUTTON_SIZE, {255, 255, 255, 255}), BUTTON_AT);
+        return button;
+    }
+};
+
 TEST_F(RepeatButton, AHoldFiresAtOnceAndEveryFifteenHundredthsUntilItEnds) {
-    auto* button = add<QXRenshaButton>();
-    button->setParam(makePicture("button.png", BUTTON_SIZE, BUTTON_SIZE, {255, 255, 255, 255}), BUTTON_AT);
+    auto* button = addButton();
     int fires = 0;
     button->addTouchEventListener([&](Ref*) { ++fires; });
 
@@ -186,8 +195,7 @@ TEST_F(RepeatButton, AHoldFiresAtOnceAndEveryFifteenHundredthsUntilItEnds) {
 }
 
 TEST_F(RepeatButton, AStopFromInsideTheFirstFireHolds) {
-    auto* button = add<QXRenshaButton>();
-    button->setParam(makePicture("button.png", BUTTON_SIZE, BUTTON_SIZE, {255, 255, 255, 255}), BUTTON_AT);
+    auto* button = addButton();
     for (const auto& stop : std::initializer_list<std::function<void()>>{[button] { button->forceStop(); },
                                                                          [button] { button->setEnabled(false); }}) {
         button->setEnabled(true);

@@ -19,6 +19,24 @@ constexpr int TAG_MESSAGE = 3;
 constexpr int TAG_TITLE = 5;
 constexpr float LINE_SIZE = 20;
 constexpr float SCROLL_SPEED = 75;
+/// How far below the top of its screen a scroller's first line lies, beyond its size, and each next line lower.
+constexpr float FIRST_LINE_DROP = 10;
+constexpr float LINE_GAP = 15;
+/// In front of what the title screen shows.
+constexpr int Z_FRONT = 1000;
+// A message box's frame: its first row of buttons, each row above, the margins about its texts and the gap between
+// them.
+constexpr float FIRST_ROW_HEIGHT = 92;
+constexpr float ROW_PITCH = 91;
+constexpr float TEXT_MARGIN = 45;
+constexpr float TEXT_GAP = 20;
+// The row of page dots.
+constexpr int TAG_FIRST_DOT = 9888;
+constexpr int DOTS_PAGE = 1;
+constexpr float DOTS_CENTER_X = 320;
+constexpr float DOTS_Y = 40;
+constexpr float DOT_SPACING = 30;
+constexpr int Z_DOTS = 5;
 
 class Widgets : public StoryTest {
 protected:
@@ -60,8 +78,9 @@ TEST_F(Widgets, AMessageBoxOfNoAndYesReportsTheButtonTappedAndCloses) {
     EXPECT_FLOAT_EQ(inFrame(box, 0).x, frameWidth / 4);
     EXPECT_FLOAT_EQ(inFrame(box, 1).x, frameWidth * 3 / 4);
     EXPECT_GT(inFrame(box, TAG_TITLE).y, inFrame(box, TAG_MESSAGE).y);
-    EXPECT_FLOAT_EQ(box->getPopup()->getContentSize().height,
-                    92 + 45 + heightOf(box, TAG_MESSAGE) + 20 + heightOf(box, TAG_TITLE) + 45);
+    EXPECT_FLOAT_EQ(box->getPopup()->getContentSize().height, FIRST_ROW_HEIGHT + TEXT_MARGIN +
+                                                                  heightOf(box, TAG_MESSAGE) + TEXT_GAP +
+                                                                  heightOf(box, TAG_TITLE) + TEXT_MARGIN);
 
     tap("Yes");
     EXPECT_THAT(reported, ElementsAre(2));
@@ -78,7 +97,8 @@ TEST_F(Widgets, StackedButtonsCountFromTheBottomAndAnEmptyTitleIsNotDrawn) {
     EXPECT_FLOAT_EQ(inFrame(box, 2).y, 228);
     EXPECT_EQ(fontOf("Third"), "Helvetica Bold");
     EXPECT_EQ(fontOf("First"), "Helvetica");
-    EXPECT_FLOAT_EQ(box->getPopup()->getContentSize().height, 274 + 45 + heightOf(box, TAG_MESSAGE) + 20 + 45);
+    EXPECT_FLOAT_EQ(box->getPopup()->getContentSize().height, FIRST_ROW_HEIGHT + 2 * ROW_PITCH + TEXT_MARGIN +
+                                                                  heightOf(box, TAG_MESSAGE) + TEXT_GAP + TEXT_MARGIN);
     tap("Second");
     EXPECT_THAT(reported, ElementsAre(2));
     EXPECT_EQ(screen::find<QXMsgbox>(), nullptr);
@@ -94,7 +114,7 @@ TEST_F(Widgets, StackedButtonsCountFromTheBottomAndAnEmptyTitleIsNotDrawn) {
 TEST_F(Widgets, AToggleFlipsAtEachTapAndAForcedStateThatItHasChangesNothing) {
     launchToTitle();
     QXToggleButton* toggle = QXUI::createToggleButtonConfig(visibleSize().center());
-    director().getRunningScene()->addChild(toggle, 1000);
+    director().getRunningScene()->addChild(toggle, Z_FRONT);
     std::vector<bool> told;
     toggle->addTouchEventListener([&told](Ref*, bool on) { told.push_back(on); });
     ASSERT_TRUE(toggle->isOn());
@@ -119,7 +139,7 @@ TEST_F(Widgets, ScrolledLinesRiseAtTheirSpeedAndTellWhenTheyReachTheMiddleAndWhe
     std::vector<std::string> told;
     scroller->onEndReachedMiddle = [&told](Ref*) { told.emplace_back("middle"); };
     scroller->onEndLeftScreen = [&told](Ref*) { told.emplace_back("gone"); };
-    director().getRunningScene()->addChild(scroller, 1000);
+    director().getRunningScene()->addChild(scroller, Z_FRONT);
 
     // The first line lies the font size and 10 below the top of a screen's height, each next the size and 15 lower.
     const float height = visibleSize().height;
@@ -130,7 +150,7 @@ TEST_F(Widgets, ScrolledLinesRiseAtTheirSpeedAndTellWhenTheyReachTheMiddleAndWhe
     EXPECT_THAT(lines, ElementsAre(height - 30, height - 65, height - 100));
     EXPECT_FLOAT_EQ(base->getPosition().y, -height);
 
-    const float textHeight = 30 + 3 * 35;
+    const float textHeight = (LINE_SIZE + FIRST_LINE_DROP) + 3 * (LINE_SIZE + LINE_GAP);
     const double toMiddle = (height / 2 + textHeight) / SCROLL_SPEED;
     const double offScreen = height / 2 / SCROLL_SPEED;
     scroller->start();
@@ -163,18 +183,18 @@ TEST_F(Widgets, PageDotsCentreOnTheGivenPointAndFollowTheCurrentPage) {
         const Handle<QXPageView> view(QXPageView::create());
         for (int page = 0; page < pages; ++page)
             view->addPage();
-        view->initPageGuide(1, "on.png", "off.png", 320, 40, 30, 5);
+        view->initPageGuide(DOTS_PAGE, "on.png", "off.png", DOTS_CENTER_X, DOTS_Y, DOT_SPACING, Z_DOTS);
         std::vector<float> shown;
         for (int page = 0; page < pages; ++page)
-            if (const auto* dot = view->getChildByTag<Sprite>(9888 + page)) {
+            if (const auto* dot = view->getChildByTag<Sprite>(TAG_FIRST_DOT + page)) {
                 shown.push_back(dot->getPosition().x);
-                EXPECT_EQ(dot->getPictureName(), page == 1 ? "on.png" : "off.png") << pages << " pages";
+                EXPECT_EQ(dot->getPictureName(), page == DOTS_PAGE ? "on.png" : "off.png") << pages << " pages";
             }
         EXPECT_EQ(shown, xs) << pages << " pages";
         view->updatePageGuide(pages - 1);
         if (pages > 1) {
-            EXPECT_EQ(view->getChildByTag<Sprite>(9888 + 1)->getPictureName(), "off.png");
-            EXPECT_EQ(view->getChildByTag<Sprite>(9888 + pages - 1)->getPictureName(), "on.png");
+            EXPECT_EQ(view->getChildByTag<Sprite>(TAG_FIRST_DOT + DOTS_PAGE)->getPictureName(), "off.png");
+            EXPECT_EQ(view->getChildByTag<Sprite>(TAG_FIRST_DOT + pages - 1)->getPictureName(), "on.png");
         }
     }
 }

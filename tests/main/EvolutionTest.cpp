@@ -89,7 +89,7 @@ TEST_F(Evolution, NothingThatStopsOrRestartsPlayCutsItShortOrStartsItTwice) {
         mainLayer().startGame();
         events().post(CUSTOM_EVENT_EXP_COUNTER_MAX);
         player.tap(foodButton());
-        player.tap(fromCenter({-120, 513}));
+        player.tap(firstMenuButton());
     };
     for (const Player::Seconds moment : {0.1s, 0.6s, 1.0s, 1.5s, 1.0s}) {
         player.wait(moment);

@@ -11,6 +11,9 @@ using namespace engine;
 
 namespace {
 
+/// The points of a full gauge's fill.
+constexpr float FULL_FILL = 144;
+
 class Feeding : public MainScreen {};
 
 TEST_F(Feeding, ATapFeedsOneFoodAndAHoldOneMoreEvery0_15Seconds) {
@@ -82,8 +85,8 @@ TEST_F(Feeding, TheGaugeShowsItsShareOfTheMaximumAndNeverMore) {
     const int full = maxExp(2);
     for (const auto& [stage, experience, label, fill] :
          {Case{1, 0, gaugeOf(0, 1), 34}, Case{2, full / 2, gaugeOf(full / 2, 2), 89},
-          Case{2, full, gaugeOf(full, 2), 144}, Case{2, full + 1, gaugeOf(full, 2), 144},
-          Case{2, FULL_GAUGE, gaugeOf(full, 2), 144}}) {
+          Case{2, full, gaugeOf(full, 2), FULL_FILL}, Case{2, full + 1, gaugeOf(full, 2), FULL_FILL},
+          Case{2, FULL_GAUGE, gaugeOf(full, 2), FULL_FILL}}) {
         start({.stage = stage, .experience = experience});
         EXPECT_EQ(gauge(), label) << experience;
         EXPECT_FLOAT_EQ(fillHeight(), fill) << experience;
@@ -127,7 +130,7 @@ TEST_F(Feeding, AStageWithoutExperienceShowsAFullGaugeThatTheNextFoodOutgrows) {
     editResource("db_stage_main_a", [](Lines& lines) { setStageEntry(lines, StageMain::MaxExp, 1, "0"); });
     start({.food = 2});
     EXPECT_EQ(gauge(), "0/0");
-    EXPECT_FLOAT_EQ(fillHeight(), 144);
+    EXPECT_FLOAT_EQ(fillHeight(), FULL_FILL);
     player.tap(foodButton());
     player.wait(5s);
     EXPECT_NE(screen::find<StoryPopup>(), nullptr);

@@ -6,6 +6,7 @@
 #include "main/HeroineBody.h"
 #include "main/MainChara2.h"
 #include "main/MainScreenTest.h"
+#include "rewards/Vrkmanager.h"
 
 #include <algorithm>
 #include <map>
@@ -18,31 +19,37 @@ using testing::HasSubstr;
 namespace {
 
 constexpr Player::Seconds SAMPLE = 0.05s;
+/// A trick's four pictures of 0.5 s, and a little of what follows.
+constexpr std::size_t TRICK_SAMPLES = 45;
 constexpr int FIRST_PARTS_STAGE = 4;
+/// Flutters less far apart than this belong to one beat.
+constexpr double BEAT_GAP = 1.5;
+/// How far she floats down, in the 3 s that she is watched.
+constexpr float FLOAT_DEPTH = 60;
+constexpr int FLOAT_SAMPLES = 60;
+/// Where the outing's hint rests, how high it bobs, and for how many samples it is watched.
+constexpr Vec2 OUTING_HINT_AT{233, -351};
+constexpr float HINT_BOB = 15;
+constexpr int HINT_SAMPLES = 25;
 constexpr const char* CONFIRM = "确认";
 
 class Heroine : public MainScreen {
 protected:
-    /// The showing picture whose name starts so; empty when there is none.
-    static std::string pictureStartingWith(const std::string& start) {
-        for (const Sprite* sprite : screen::findAll<Sprite>())
-            if (sprite->getPictureName().starts_with(start))
-                return sprite->getPictureName();
-        return {};
-    }
-
     /// The pictures that one part showed, in turn, and for how long, sampled while time passes.
     struct Run {
         std::string picture;
         double seconds = 0;
     };
+    /// Adds one sample's picture to the runs.
+    static void extend(std::vector<Run>& runs, const std::string& picture) {
+        if (runs.empty() || runs.back().picture != picture)
+            runs.push_back({picture, 0});
+        runs.back().seconds += SAMPLE.count();
+    }
     std::vector<Run> watch(const std::string& part, Player::Seconds time) {
         std::vector<Run> runs;
         for (Player::Seconds waited{}; waited < time; waited += SAMPLE) {
-            const std::string picture = pictureStartingWith(part);
-            if (runs.empty() || runs.back().picture != picture)
-                runs.push_back({picture, 0});
-            runs.back().seconds += SAMPLE.count();
+            extend(runs, pictureStartingWith(part));
             player.wait(SAMPLE);
         }
         return runs;
@@ -89,7 +96,7 @@ TEST_F(Heroine, ARefillByVideoThatResumesPlayTwiceStillLeavesOneIdleLoop) {
     settle();
     ASSERT_TRUE(isPlaying()) << "play resumes while the video runs";
     // The host reports the video watched; the refill's notice resumes play once more.
-    deliverHostCallback("VrkCallC", {4});
+    deliverHostCallback("VrkCallC", {static_cast<int>(Vrkmanager::Reward::SpecialFood)});
     player.nextFrame();
     tap(CONFIRM);
     settle();
@@ -127,7 +134,7 @@ TEST_F(Heroine, HerPartsFlutterOnTheirBeatWhenSwitchedOn) {
         const std::vector<double> flutters = turnsTo("miri04_head_", "miri04_head_2.png", 16s);
         std::vector<double> beats;
         for (const double moment : flutters)
-            if (beats.empty() || moment - beats.back() > 1.5)
+            if (beats.empty() || moment - beats.back() > BEAT_GAP)
                 beats.push_back(moment);
         if (pattern == 1) {
             EXPECT_THAT(flutters, testing::IsEmpty()) << "no such beat";
@@ -213,14 +220,14 @@ TEST_F(Heroine, SheFloatsWhenSwitchedOn) {
     start({.stage = FIRST_PARTS_STAGE});
     float lowest = body().getPosition().y;
     float highest = lowest;
-    for (int sample = 0; sample < 60; ++sample) {
+    for (int sample = 0; sample < FLOAT_SAMPLES; ++sample) {
         player.wait(SAMPLE);
         lowest = std::min(lowest, body().getPosition().y);
         highest = std::max(highest, body().getPosition().y);
         EXPECT_EQ(body().getPosition().x, MainChara2::getCenterPoint().x);
     }
     EXPECT_NEAR(highest, MainChara2::getCenterPoint().y, 3);
-    EXPECT_NEAR(lowest, MainChara2::getCenterPoint().y - 60, 3) << "1.4 s down and 1.4 s up";
+    EXPECT_NEAR(lowest, MainChara2::getCenterPoint().y - FLOAT_DEPTH, 3) << "1.4 s down and 1.4 s up";
 }
 
 TEST_F(Heroine, ARingShinesOverHerWhileSheIdlesWhenSwitchedOn) {
@@ -247,16 +254,16 @@ TEST_F(Heroine, TheHintsLeadToTheFirstOutingAndThenToHerFirstWords) {
     const auto herHint = [] { return screen::showsPicture("main_ui_attention_2.png"); };
     start({.hintsDone = false});
     ASSERT_NE(outingHint(), nullptr);
-    const float base = fromCenter({233, -351}).y;
+    const float base = fromCenter(OUTING_HINT_AT).y;
     float lowest = outingHint()->getPosition().y;
     float highest = lowest;
-    for (int sample = 0; sample < 25; ++sample) {
+    for (int sample = 0; sample < HINT_SAMPLES; ++sample) {
         player.wait(SAMPLE);
         lowest = std::min(lowest, outingHint()->getPosition().y);
         highest = std::max(highest, outingHint()->getPosition().y);
     }
     EXPECT_NEAR(lowest, base, 1) << "it bobs";
-    EXPECT_NEAR(highest, base + 15, 1) << "it bobs";
+    EXPECT_NEAR(highest, base + HINT_BOB, 1) << "it bobs";
     EXPECT_FALSE(herHint());
 
     tap("main_ui_out.png");
@@ -384,6 +391,7 @@ TEST_F(Heroine, AWalkerStrollsInHerBandFacingHerWayAndDoesHerTrickStandingStill)
     // A walk takes whole seconds, 3 to 9 of them, and a rest at most 3. The first and last stretch may be cut short,
     // and a stretch of a sample or two is the turn from one step to the next.
     std::size_t walks = 0;
+    std::size_t rests = 0;
     for (std::size_t index = 1; index + 1 < stretches.size(); ++index) {
         const Stretch& stretch = stretches[index];
         if (stretch.count <= 2)
@@ -392,6 +400,7 @@ TEST_F(Heroine, AWalkerStrollsInHerBandFacingHerWayAndDoesHerTrickStandingStill)
         const auto standing = [&samples, &stretch](std::size_t at) { return samples[at].picture == "miri01_1.png"; };
         const auto indices = std::views::iota(stretch.first, stretch.first + stretch.count);
         if (!stretch.moves() && std::ranges::all_of(indices, standing)) {
+            ++rests;
             EXPECT_LE(seconds, 3 + 2 * SAMPLE.count()) << "rest at sample " << stretch.first;
         }
         if (stretch.moves()) {
@@ -402,18 +411,18 @@ TEST_F(Heroine, AWalkerStrollsInHerBandFacingHerWayAndDoesHerTrickStandingStill)
         }
     }
     EXPECT_GT(walks, 3U);
+    EXPECT_GT(rests, 0U) << "a rest was timed";
 
     // Each trick shows its two pictures in turn for 0.5 s each, twice over, and then she rests or goes on at once.
+    std::size_t tricksWatched = 0;
     for (std::size_t index = 1; index < samples.size(); ++index) {
         if (samples[index].picture != "miri01_3.png" || samples[index - 1].picture == "miri01_4.png" ||
-            samples[index - 1].picture == "miri01_3.png" || index + 45 > samples.size())
+            samples[index - 1].picture == "miri01_3.png" || index + TRICK_SAMPLES > samples.size())
             continue;
+        ++tricksWatched;
         std::vector<Run> runs;
-        for (std::size_t at = index; at < index + 45; ++at) {
-            if (runs.empty() || runs.back().picture != samples[at].picture)
-                runs.push_back({samples[at].picture, 0});
-            runs.back().seconds += SAMPLE.count();
-        }
+        for (std::size_t at = index; at < index + TRICK_SAMPLES; ++at)
+            extend(runs, samples[at].picture);
         ASSERT_GE(runs.size(), 5U);
         for (std::size_t turn = 0; turn < 4; ++turn) {
             EXPECT_EQ(runs[turn].picture, turn % 2 == 0 ? "miri01_3.png" : "miri01_4.png");
@@ -421,6 +430,7 @@ TEST_F(Heroine, AWalkerStrollsInHerBandFacingHerWayAndDoesHerTrickStandingStill)
         }
         EXPECT_THAT(runs[4].picture, testing::AnyOf("miri01_1.png", "miri01_3.png")) << "a rest, or one of 0 s";
     }
+    EXPECT_GT(tricksWatched, 0U) << "a whole trick was watched";
 }
 
 TEST_F(Heroine, HerHeadShakesOneToThreeTimesBetweenPausesAndStandsUprightWhenSheStops) {

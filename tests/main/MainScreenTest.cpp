@@ -9,11 +9,8 @@
 #include "main/MainChara2.h"
 #include "main/MainLayer.h"
 #include "main/SpeechBalloon.h"
-#include "platform/posix/PosixFileSystem.h"
 
 #include <fstream>
-#include <map>
-#include <sstream>
 
 using namespace engine;
 
@@ -22,38 +19,10 @@ namespace {
 constexpr int STAGE_TABLE_BLOCK = 15;
 constexpr int TAG_FLASH = 35;
 
-/// The real files, but for the resources that a test has rewritten.
-class EditedFiles final : public PosixFileSystem {
-public:
-    using Edit = std::function<void(std::vector<std::string>&)>;
-
-    EditedFiles() : PosixFileSystem(Syncing::Off) {}
-
-    void add(const std::string& name, Edit edit) { edits_["/" + name] = std::move(edit); }
-
-    std::optional<std::string> read(const std::string& path) override {
-        std::optional<std::string> bytes = PosixFileSystem::read(path);
-        for (const auto& [name, edit] : edits_)
-            if (bytes && path.ends_with(name))
-                bytes = edited(*bytes, edit);
-        return bytes;
-    }
-
-private:
-    static std::string edited(const std::string& bytes, const Edit& edit) {
-        std::vector<std::string> lines;
-        std::istringstream stream(bytes);
-        for (std::string line; std::getline(stream, line);)
-            lines.push_back(line);
-        edit(lines);
-        std::string joined;
-        for (const std::string& line : lines)
-            joined += line + "\n";
-        return joined;
-    }
-
-    std::map<std::string, Edit> edits_;
-};
+/// The line of heroine A's stage table that holds the entry, from 0.
+std::size_t stageLine(StageMain key, int stage) {
+    return static_cast<std::size_t>(static_cast<int>(key) * STAGE_TABLE_BLOCK + stage - 1);
+}
 
 template <class T>
 T& findShown() {
@@ -72,14 +41,8 @@ T* childOf(const Node& parent) {
 
 }
 
-void MainScreen::editResource(const std::string& name, std::function<void(Lines&)> edit) {
-    auto files = std::make_unique<EditedFiles>();
-    files->add(name, std::move(edit));
-    device.setFileSystem(std::move(files));
-}
-
 void MainScreen::setStageEntry(Lines& lines, StageMain key, int stage, const std::string& value) {
-    const auto line = static_cast<std::size_t>(static_cast<int>(key) * STAGE_TABLE_BLOCK + stage - 1);
+    const std::size_t line = stageLine(key, stage);
     lines.resize(std::max(lines.size(), line + 1));
     lines[line] = value;
 }
@@ -87,7 +50,7 @@ void MainScreen::setStageEntry(Lines& lines, StageMain key, int stage, const std
 int MainScreen::tableNumber(StageMain key, int stage) {
     std::ifstream table(std::string(RESOURCE_PATH) + "db_stage_main_a");
     std::string line;
-    for (int index = 0; index <= static_cast<int>(key) * STAGE_TABLE_BLOCK + stage - 1; ++index)
+    for (std::size_t index = 0; index <= stageLine(key, stage); ++index)
         std::getline(table, line);
     return std::stoi(line);
 }
@@ -122,11 +85,15 @@ float MainScreen::fillHeight() {
     return screen::findPicture("main_ui_EXP_2.png")->getTextureRect().height;
 }
 
-std::string MainScreen::stockPicture() {
+std::string MainScreen::pictureStartingWith(const std::string& start) {
     for (const Sprite* sprite : screen::findAll<Sprite>())
-        if (sprite->getPictureName().starts_with("main_ui_EXP_up_"))
+        if (sprite->getPictureName().starts_with(start))
             return sprite->getPictureName();
     return {};
+}
+
+std::string MainScreen::stockPicture() {
+    return pictureStartingWith("main_ui_EXP_up_");
 }
 
 std::string MainScreen::countdown() {

@@ -4,8 +4,6 @@
 #include "engine/base/Log.h"
 #include "story/StoryTest.h"
 
-#include <functional>
-
 class HeroineBody;
 class MainChara2;
 class MainLayer;
@@ -13,15 +11,13 @@ class MainLayer;
 /// What a player does on the main screen, and what it shows of the heroine, her gauge and her food.
 class MainScreen : public StoryTest {
 protected:
-    using Lines = std::vector<std::string>;
-
     static constexpr const char* EATING_SOUND_1 = "se_eat01.mp3";
     static constexpr const char* EATING_SOUND_2 = "se_eat02.mp3";
 
     static engine::Vec2 foodButton() { return engine::fromCenter({-230, -392}); }
+    /// The leftmost button of the top row, the list's.
+    static engine::Vec2 firstMenuButton() { return engine::fromCenter({-120, 513}); }
 
-    /// Before the game starts: `edit` rewrites the lines of that resource, such as a table.
-    void editResource(const std::string& name, std::function<void(Lines&)> edit);
     /// For `editResource` on heroine A's stage table.
     static void setStageEntry(Lines& lines, StageMain key, int stage, const std::string& value);
 
@@ -41,6 +37,8 @@ protected:
     static std::string gaugeOf(int experience, int stage) { return engine::format("%d/%d", experience, maxExp(stage)); }
     /// How many points of the gauge's fill show.
     static float fillHeight();
+    /// The showing picture whose name starts so; empty when there is none.
+    static std::string pictureStartingWith(const std::string& start);
     /// The portions that the special food's picture shows.
     static std::string stockPicture();
     /// The countdown over the special food; empty while it is hidden.

@@ -25,7 +25,10 @@ constexpr const char* HELP = "main_ui_menu_help.png";
 constexpr const char* SETTINGS = "main_ui_menu_set.png";
 constexpr const char* SPECIAL_CONTENTS = "main_ui_menu_sc.png";
 constexpr const char* SHARE = "main_ui_menu_share.png";
-constexpr Vec2 FIRST_BUTTON{-120, 513};
+/// How far above the shop button the item balloon rests.
+constexpr float BALLOON_RESTS_ABOVE_SHOP = 72;
+/// The height of the balloon's one jump a second.
+constexpr float BALLOON_JUMP = 12;
 
 class Menus : public MainScreen {
 protected:
@@ -34,7 +37,7 @@ protected:
         const Button* button = screen::findButton(picture);
         if (button == nullptr)
             return std::nullopt;
-        return screen::centerOf(*button) - fromCenter(FIRST_BUTTON);
+        return screen::centerOf(*button) - firstMenuButton();
     }
 
     void closeAndExpectPlay() {
@@ -172,7 +175,7 @@ TEST_F(Menus, TheItemBalloonBobsUntilStoppedAndTheMenuCanAskForTheShop) {
     start();
     const Button* balloon = screen::findButton("main_ui_shopitem.png");
     ASSERT_NE(balloon, nullptr);
-    const float restingY = screen::findButton("main_ui_shop.png")->getPosition().y + 72;
+    const float restingY = screen::findButton(ITEMS)->getPosition().y + BALLOON_RESTS_ABOVE_SHOP;
     const auto highest = [&] {
         float top = restingY;
         for (int step = 0; step < 10; ++step) {
@@ -181,7 +184,7 @@ TEST_F(Menus, TheItemBalloonBobsUntilStoppedAndTheMenuCanAskForTheShop) {
         }
         return top - restingY;
     };
-    EXPECT_NEAR(highest(), 12, 2) << "one jump of 12 points a second";
+    EXPECT_NEAR(highest(), BALLOON_JUMP, 2) << "one jump of 12 points a second";
 
     auto* menu = screen::find<MenuLayer>();
     menu->stopActionShopBalloon();
@@ -192,7 +195,7 @@ TEST_F(Menus, TheItemBalloonBobsUntilStoppedAndTheMenuCanAskForTheShop) {
 
     menu->startActionShopBalloon();
     EXPECT_TRUE(balloon->isVisible());
-    EXPECT_NEAR(highest(), 12, 2);
+    EXPECT_NEAR(highest(), BALLOON_JUMP, 2);
     EXPECT_NEAR(balloon->getPosition().y, restingY, 0.5F) << "back where it rests after whole jumps";
 
     menu->showShopPopup();
@@ -231,9 +234,6 @@ TEST_F(Menus, TheScreenIsLeftOnceAndHearsNothingAfterwards) {
 }
 
 TEST_F(Menus, EachNewMarkOfTheTopRowFollowsItsOwnBits) {
-    constexpr const char* LIST_BUTTON = "main_ui_menu_data1.png";
-    constexpr const char* CATALOGUE_BUTTON = "main_ui_menu_data2.png";
-    constexpr const char* GALLERY_BUTTON = "main_ui_menu_data3.png";
     const auto marked = [](const char* picture) {
         const Button* button = screen::findButton(picture);
         EXPECT_NE(button, nullptr) << picture;
@@ -251,14 +251,14 @@ TEST_F(Menus, EachNewMarkOfTheTopRowFollowsItsOwnBits) {
     const Value NONE{0};
     const std::vector<Case> cases{
         {{}, {}},
-        {{{"ShowNewOnList1", 1 << (STAGE_ALL_A - 1)}}, {LIST_BUTTON}},
+        {{{"ShowNewOnList1", 1 << (STAGE_ALL_A - 1)}}, {LIST}},
         {{{"ShowNewOnList1", 1 << STAGE_ALL_A}}, {}},
-        {{{"ShowNewOnEsaList1", 1}}, {CATALOGUE_BUTTON}},
-        {{{"ShowNewOnOpeningMemory", 1}}, {GALLERY_BUTTON}},
-        {{{"ShowNewOnMemory1", 1 << (STAGE_EX_A - 1)}}, {GALLERY_BUTTON}},
+        {{{"ShowNewOnEsaList1", 1}}, {CATALOGUE}},
+        {{{"ShowNewOnOpeningMemory", 1}}, {GALLERY}},
+        {{{"ShowNewOnMemory1", 1 << (STAGE_EX_A - 1)}}, {GALLERY}},
         {{{"ShowNewOnMemory1", 1 << STAGE_EX_A}}, {}},
-        {{{"ShowNewOnRealMemory", 1}}, {GALLERY_BUTTON}},
-        {{{"ShowNewOnList1", 1}, {"ShowNewOnRealMemory", 1}}, {LIST_BUTTON, GALLERY_BUTTON}},
+        {{{"ShowNewOnRealMemory", 1}}, {GALLERY}},
+        {{{"ShowNewOnList1", 1}, {"ShowNewOnRealMemory", 1}}, {LIST, GALLERY}},
     };
     for (const auto& [bits, marks] : cases) {
         ValueMap game{{"ShowNewOnList1", NONE},
@@ -269,7 +269,7 @@ TEST_F(Menus, EachNewMarkOfTheTopRowFollowsItsOwnBits) {
         for (const auto& [key, value] : bits)
             game[key] = value;
         start({.game = game});
-        for (const char* button : {LIST_BUTTON, CATALOGUE_BUTTON, GALLERY_BUTTON})
+        for (const char* button : {LIST, CATALOGUE, GALLERY})
             EXPECT_EQ(marked(button), std::ranges::count(marks, button) == 1) << button << " with " << bits.size();
     }
 }

@@ -9,6 +9,10 @@ using namespace engine;
 
 namespace {
 
+/// Where she stands while she eats a food, and a portion of the special food.
+constexpr Vec2 EATING_POINT{0, -168};
+constexpr Vec2 FEAST_POINT{0, -288};
+
 /// The simpler heroine, whom no screen shows: she stands on the title screen, which listens to none of her news.
 class OlderHeroine : public MainScreen {
 protected:
@@ -42,17 +46,17 @@ TEST_F(OlderHeroine, EatsByChangingHerPictureAtTheFixedEatingPoint) {
     player.wait(2s);
 
     heroine->eatAction1();
-    EXPECT_EQ(countPlays("se_eat01.mp3"), 1);
+    EXPECT_EQ(countPlays(EATING_SOUND_1), 1);
     player.wait(0.05s);
     EXPECT_EQ(body().getPictureName(), "miri013.png");
-    EXPECT_EQ(body().getPosition(), fromCenter({0, -168}));
+    EXPECT_EQ(body().getPosition(), fromCenter(EATING_POINT));
     player.wait(0.5s);
     EXPECT_EQ(body().getPictureName(), "miri011.png");
 
     heroine->spEatAction();
     heroine->spEatAction();
     EXPECT_EQ(countPlays("se_feast01.mp3"), 1) << "one portion at a time";
-    EXPECT_EQ(body().getPosition(), fromCenter({0, -288}));
+    EXPECT_EQ(body().getPosition(), fromCenter(FEAST_POINT));
     EXPECT_EQ(body().getPictureName(), "miri014.png");
     player.wait(0.35s);
     EXPECT_EQ(body().getPictureName(), "miri015.png");

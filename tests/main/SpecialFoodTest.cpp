@@ -19,11 +19,10 @@ protected:
         device.moveClock(seconds);
         restart();
     }
-    /// Closes the game and launches it again when the clock shows that second.
-    void comeBackAt(std::int64_t second) { stayAway(static_cast<double>(second - device.getWallClock())); }
-
     /// Seconds from now to that second of the clock.
     std::int64_t secondsUntil(std::int64_t second) const { return second - device.getWallClock(); }
+    /// Closes the game and launches it again when the clock shows that second.
+    void comeBackAt(std::int64_t second) { stayAway(static_cast<double>(secondsUntil(second))); }
     /// What the countdown says, in seconds; -1 while it is hidden.
     static std::int64_t countdownSeconds() {
         int hours = 0;

@@ -5,9 +5,6 @@
 #include "story/ListCharaLarge.h"
 #include "story/StoryTest.h"
 
-#include <fstream>
-#include <sstream>
-
 using namespace engine;
 
 class Collection : public StoryTest {
@@ -66,17 +63,11 @@ TEST_F(Collection, BothUnlockTheStagesThatLedToWhereThePlayerHasBeen) {
 }
 
 TEST_F(Collection, TheCompletionLineIsNoFormatAndShowsOnePercentSign) {
-    std::ifstream file(std::string(RESOURCE_PATH) + "db_text_en");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
-    ASSERT_GT(lines.size(), static_cast<std::size_t>(Text::Completion));
     // A translator's stray conversions must show as they are, and never reach a formatter.
-    lines[static_cast<std::size_t>(Text::Completion)] = "%s%n%x %d%% %";
-    std::ostringstream rows;
-    for (const std::string& line : lines)
-        rows << line << '\n';
-    replaceTable("db_text", rows.str());
+    editResource("db_text_en", [](Lines& lines) {
+        ASSERT_GT(lines.size(), static_cast<std::size_t>(Text::Completion));
+        lines[static_cast<std::size_t>(Text::Completion)] = "%s%n%x %d%% %";
+    });
     open(LIST, {.stage = 3});
     EXPECT_TRUE(screen::showsText("%s%n%x 27% %"));
 }
@@ -200,7 +191,8 @@ TEST_F(Collection, TheTalkButtonMakesThatPagesHeroineSpeak) {
     const auto at = [&drawn](const std::function<bool(Node*)>& matches) {
         return std::ranges::find_if(drawn, matches) - drawn.begin();
     };
-    const std::string completion = text(Text::Completion, 54);
+    constexpr int SIXTH_STAGE_PERCENT = 54;
+    const std::string completion = text(Text::Completion, SIXTH_STAGE_PERCENT);
     const auto balloon = at([](Node* node) {
         auto* sprite = dynamic_cast<Sprite*>(node);
         return sprite != nullptr && sprite->isVisible() && sprite->getPictureName() == "main_chara_fukidashi.png";

@@ -5,6 +5,9 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "story/EndingLayer.h"
 
+#include <map>
+#include <sstream>
+
 using namespace engine;
 
 namespace {
@@ -26,10 +29,49 @@ private:
     std::string bytes_;
 };
 
+/// The real files, but for the resources that a test has rewritten.
+class EditedFiles final : public PosixFileSystem {
+public:
+    using Edit = std::function<void(std::vector<std::string>&)>;
+
+    EditedFiles() : PosixFileSystem(Syncing::Off) {}
+
+    void add(const std::string& name, Edit edit) { edits_["/" + name] = std::move(edit); }
+
+    std::optional<std::string> read(const std::string& path) override {
+        std::optional<std::string> bytes = PosixFileSystem::read(path);
+        for (const auto& [name, edit] : edits_)
+            if (bytes && path.ends_with(name))
+                bytes = edited(*bytes, edit);
+        return bytes;
+    }
+
+private:
+    static std::string edited(const std::string& bytes, const Edit& edit) {
+        std::vector<std::string> lines;
+        std::istringstream stream(bytes);
+        for (std::string line; std::getline(stream, line);)
+            lines.push_back(line);
+        edit(lines);
+        std::string joined;
+        for (const std::string& line : lines)
+            joined += line + "\n";
+        return joined;
+    }
+
+    std::map<std::string, Edit> edits_;
+};
+
 bool isInside(const Node* node, const Node* ancestor) {
     return node != nullptr && (node == ancestor || isInside(node->getParent(), ancestor));
 }
 
+}
+
+void StoryTest::editResource(const std::string& name, std::function<void(Lines&)> edit) {
+    auto files = std::make_unique<EditedFiles>();
+    files->add(name, std::move(edit));
+    device.setFileSystem(std::move(files));
 }
 
 void StoryTest::replaceTable(const std::string& table, const std::string& rows) {

@@ -2,6 +2,8 @@
 
 #include "support/GameTest.h"
 
+#include <functional>
+
 /// The steps that a player takes through the story and collection screens.
 class StoryTest : public GameTest {
 protected:
@@ -17,6 +19,10 @@ protected:
     /// More than any stage needs.
     static constexpr int FULL_GAUGE = 1'000'000;
 
+    using Lines = std::vector<std::string>;
+
+    /// Before the game starts: `edit` rewrites the lines of that resource, such as a table.
+    void editResource(const std::string& name, std::function<void(Lines&)> edit);
     /// Before the game starts: makes its English table of that name hold these rows.
     void replaceTable(const std::string& table, const std::string& rows);
 

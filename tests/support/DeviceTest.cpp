@@ -74,7 +74,7 @@ Node& EngineTest::scene() const {
     return *director().getRunningScene();
 }
 
-std::string EngineTest::makePicture(const std::string& name, int width, int height, Color4B color) const {
+std::string DeviceTest::makePicture(const std::string& name, int width, int height, Color4B color) const {
     EXPECT_TRUE(savePng(Image::filled(width, height, color), pathOf(name)));
     return pathOf(name);
 }

@@ -25,6 +25,8 @@ protected:
     std::string pathOf(const std::string& name) const { return folder_ / name; }
     void writeFile(const std::string& name, const std::string& bytes) const;
     std::string readFile(const std::string& name) const;
+    /// Writes a picture of one colour into the writable folder, and gives its path.
+    std::string makePicture(const std::string& name, int width, int height, engine::Color4B color) const;
 
     /// The errors that were logged since the last call.
     std::vector<std::string> takeErrors() { return std::exchange(errors_, {}); }
@@ -54,9 +56,6 @@ protected:
         scene().addChild(node);
         return node;
     }
-
-    /// Writes a picture of one colour into the writable folder, and gives its path.
-    std::string makePicture(const std::string& name, int width, int height, engine::Color4B color) const;
 };
 
 /// Sets a build switch, or any other global, until the end of the scope.
