@@ -59,9 +59,12 @@ protected:
         scenario.play();
         const int count = files_->getOperationCount();
         player.kill();
-        // A fault is logged, which is all that the player could be told.
+        // A failure is logged, which is all that the player could be told. After a kill, the writes that still come
+        // fail too, and may be logged or not.
         const std::vector<std::string> errors = takeErrors();
-        EXPECT_TRUE(fault != Fault::None || errors.empty()) << testing::PrintToString(errors);
+        if (fault != Fault::Kill) {
+            EXPECT_EQ(errors.empty(), fault == Fault::None) << testing::PrintToString(errors);
+        }
         expectEachFileWhole(before);
 
         files_->arm(Fault::None, 0);
