@@ -15,6 +15,8 @@ constexpr int QUADS_PER_ROW = 5;
 constexpr int QUAD_SIZE = 96;
 constexpr int QUAD_SPACING = 130;
 constexpr int QUAD_MARGIN = 40;
+/// The pictures are decoded as RGBA, a byte each.
+constexpr int BYTES_PER_PIXEL = 4;
 
 std::string readFile(const std::string& path) {
     std::ostringstream bytes;
@@ -47,7 +49,7 @@ SDL_Texture* BareLoop::load(const char* resourcePath, const char* file) {
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_UpdateTexture(texture, nullptr, image->pixels.data(), image->width * 4);
+    SDL_UpdateTexture(texture, nullptr, image->pixels.data(), image->width * BYTES_PER_PIXEL);
     return texture;
 }
 

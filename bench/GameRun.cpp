@@ -21,7 +21,6 @@ namespace {
 constexpr double TIME_TO_TITLE = 3.2;
 constexpr double SETTLING_TIME = 0.6;
 constexpr double LONG_FRAME = 0.1;
-constexpr int DATABASE_VERSION = 4;
 constexpr int ALL_FIRST_PLAYS = 0b111;
 constexpr int BOTH_HEROINES = 0b11;
 
@@ -88,7 +87,7 @@ void GameRun::writeSavedGame(BenchPlatform& platform, const SavedGame& saved) {
         endings |= 1 << (ending - 1);
     const std::string folder = platform.getWritablePath();
     writeEntries(folder + "WQ_data_main",
-                 {{"DBVersion", DATABASE_VERSION},
+                 {{"DBVersion", save::VERSION},
                   {"InitializePlay", ALL_FIRST_PLAYS},
                   {"ShowAttention", BOTH_HEROINES},
                   {"ShowSerifAttention", BOTH_HEROINES},

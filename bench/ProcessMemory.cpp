@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <string>
 
 namespace memory {
@@ -13,6 +14,7 @@ namespace memory {
 namespace {
 
 constexpr double KILOBYTES_PER_MEGABYTE = 1024;
+constexpr double UNMEASURED = std::numeric_limits<double>::quiet_NaN();
 
 double readStatus(const std::string& field) {
     std::ifstream status("/proc/self/status");
@@ -34,8 +36,10 @@ double peak() {
 
 double peakOf(const std::function<void()>& work) {
     int channel[2];
-    if (pipe(channel) != 0)
-        return 0;
+    if (pipe(channel) != 0) {
+        std::fputs("A measurement of memory failed\n", stderr);
+        return UNMEASURED;
+    }
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
@@ -46,9 +50,11 @@ double peakOf(const std::function<void()>& work) {
         _exit(EXIT_SUCCESS);
     }
     close(channel[1]);
-    double megabytes = 0;
-    if (child < 0 || read(channel[0], &megabytes, sizeof megabytes) != sizeof megabytes)
+    double megabytes = UNMEASURED;
+    if (child < 0 || read(channel[0], &megabytes, sizeof megabytes) != sizeof megabytes) {
         std::fputs("A measurement of memory failed\n", stderr);
+        megabytes = UNMEASURED;
+    }
     close(channel[0]);
     if (child > 0)
         waitpid(child, nullptr, 0);

@@ -271,7 +271,10 @@ int main(int argc, char** argv) {
     std::string folder = std::filesystem::temp_directory_path() / "vellomiria-bench-XXXXXX";
     if (mkdtemp(folder.data()) == nullptr)
         return EXIT_FAILURE;
-    const Peaks peaks = runsEveryBenchmark() ? measurePeaks(folder) : Peaks{};
+    const bool measuresPeaks = runsEveryBenchmark();
+    const Peaks peaks = measuresPeaks ? measurePeaks(folder) : Peaks{};
+    // A peak that was to be measured and was not misses its target, rather than showing as not run.
+    const bool peaksMeasured = !measuresPeaks || (!std::isnan(peaks.bare) && !std::isnan(peaks.game));
 
     startOffscreenVideo();
     bool allMet = false;
@@ -282,7 +285,7 @@ int main(int argc, char** argv) {
         FigureTable table;
         benchmark::RunSpecifiedBenchmarks(&table);
         addFigures(table, peaks);
-        allMet = table.print();
+        allMet = table.print() && peaksMeasured;
         benchmark::Shutdown();
     }
     SDL_Quit();

@@ -14,6 +14,8 @@ namespace {
 constexpr engine::TextureKey KEY{VELLOMIRIA_TEXTURE_KEY};
 constexpr engine::TextureKey OTHER_KEY{KEY[0], KEY[1], KEY[2], KEY[3] ^ 1U};
 constexpr std::string_view MAGIC = "VTEX";
+/// Every box is sealed with the same nonce: only the picture inside varies.
+constexpr char NONCE_BYTE = '\x5A';
 
 std::string seal(std::string_view picture) {
     unsigned char parts[sizeof(engine::TextureKey)];
@@ -25,7 +27,7 @@ std::string seal(std::string_view picture) {
     crypto_generichash(key, sizeof key, parts, sizeof parts, nullptr, 0);
 
     std::string sealed(MAGIC);
-    sealed.append(crypto_secretbox_NONCEBYTES, '\x5A');
+    sealed.append(crypto_secretbox_NONCEBYTES, NONCE_BYTE);
     const std::size_t header = sealed.size();
     sealed.resize(header + crypto_secretbox_MACBYTES + picture.size());
     auto* box = reinterpret_cast<unsigned char*>(sealed.data());

@@ -1,4 +1,6 @@
+#include "core/Feeding.h"
 #include "core/GameDM.h"
+#include "core/OldSaveFiles.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Sprite.h"
 #include "platform/headless/FaultyFileSystem.h"
@@ -13,15 +15,11 @@ using Fault = FaultyFileSystem::Fault;
 
 namespace {
 
-constexpr const char* OLD_MAIN_FILE = "xxx_data_main";
-constexpr const char* OLD_GAME_FILE = "xxx_data_game";
-constexpr const char* FOOD_BUTTON = "main_ui_EXP_small.png";
 constexpr int FOOD = 30;
-constexpr int OLD_STAGE = 9;
-constexpr int OLD_ITEMS = 12;
+/// Of the current save files, before the game's last change of their format.
+constexpr int OLDER_FORMAT = 3;
 constexpr int EVOLVING_STAGE = 3;
 constexpr int FIRST_BRANCH = STAGE_NORMAL_A + 1;
-constexpr auto FEEDING = 0.5s;
 constexpr int MAX_PAGES = 20;
 
 /// What may be on the disk: a file's bytes, or nothing.
@@ -61,9 +59,12 @@ protected:
         scenario.play();
         const int count = files_->getOperationCount();
         player.kill();
-        // A fault is logged, which is all that the player could be told.
+        // A failure is logged, which is all that the player could be told. After a kill, the writes that still come
+        // fail too, and may be logged or not.
         const std::vector<std::string> errors = takeErrors();
-        EXPECT_TRUE(fault != Fault::None || errors.empty()) << testing::PrintToString(errors);
+        if (fault != Fault::Kill) {
+            EXPECT_EQ(errors.empty(), fault == Fault::None) << testing::PrintToString(errors);
+        }
         expectEachFileWhole(before);
 
         files_->arm(Fault::None, 0);
@@ -97,9 +98,7 @@ protected:
         ASSERT_TRUE(isPlaying()) << testing::PrintToString(screen::texts());
         for (const std::string& name : files())
             EXPECT_EQ(name.find(".kept"), std::string::npos) << name << " was taken for a damaged file";
-        const int food = gdm()->getFoodNormal();
-        player.hold(screen::centerOf(*screen::findPicture(FOOD_BUTTON)), FEEDING);
-        EXPECT_LT(gdm()->getFoodNormal(), food);
+        feedSome(player);
     }
 
     std::vector<std::string> files() const {
@@ -118,7 +117,7 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
         return {
             .prepare =
                 [this] {
-                    writeProgress({.stage = 5, .food = FOOD, .endings = {3}, .main = {{"DBVersion", 3}}});
+                    writeProgress({.stage = 5, .food = FOOD, .endings = {3}, .main = {{"DBVersion", OLDER_FORMAT}}});
                 },
             .play = [this] { restart(); },
             .expect =
@@ -132,11 +131,11 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
         return {
             .prepare =
                 [this] {
-                    writeEntries(OLD_MAIN_FILE, {{"DBVersion", 3},
+                    writeEntries(OLD_MAIN_FILE, {{"DBVersion", OLD_VERSION},
                                                  {"InitializePlay01", 1},
                                                  {"CharaStageNow01", OLD_STAGE},
                                                  {"CharaComplete01", ValueVector{"1", "0", "0"}},
-                                                 {"RevolutionCount", 7}});
+                                                 {"RevolutionCount", OLD_EVOLUTIONS}});
                     writeEntries(OLD_GAME_FILE, {{"FoodNormal", FOOD}, {"ItemBonusStage", OLD_ITEMS}});
                 },
             .play = [this] { restart(); },
@@ -144,9 +143,9 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
                 [this] {
                     EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), OLD_STAGE);
                     EXPECT_TRUE(gdm()->isCharaComplete(CharaType::A, 0));
-                    EXPECT_EQ(gdm()->getEvolutionCount(), 7);
+                    EXPECT_EQ(gdm()->getEvolutionCount(), OLD_EVOLUTIONS);
                     EXPECT_EQ(gdm()->getItemBonusStage(), OLD_ITEMS);
-                    EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), 99);
+                    EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), CONVERTED);
                 },
         };
     case Moment::Evolution:

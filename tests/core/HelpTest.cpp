@@ -1,3 +1,4 @@
+#include "core/Feeding.h"
 #include "core/GameDM.h"
 #include "core/HelpPop.h"
 #include "core/TableFiles.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr const char* HELP = "main_ui_menu_help.png";
 constexpr const char* DOT_ON = "on.png";
 constexpr const char* DOT_OFF = "off.png";
+/// The pictures at the end of the help's table that are no pages.
+constexpr int SPARE_PICTURES = 2;
 
 class Help : public StoryTest {
 protected:
@@ -38,7 +41,7 @@ protected:
 TEST_F(Help, TheArrowsTheCloseButtonAndTheLitDotFollowThePage) {
     openHelp();
     const ParamLoader::Texts texts = ParamLoader::getHelpText();
-    const int pages = static_cast<int>(ParamLoader::getHelpImage().size()) - 2;
+    const int pages = static_cast<int>(ParamLoader::getHelpImage().size()) - SPARE_PICTURES;
     ASSERT_EQ(pages, 4);
     const float middle = visibleSize().width / 2;
     EXPECT_THAT(dots(DOT_ON), ElementsAre(middle - 45));
@@ -130,7 +133,7 @@ TEST_F(Help, AnyNumberOfPagesCanBeClosed) {
 TEST_F(Help, TouchesDoNotReachTheScreenUnderneath) {
     openHelp({.food = 10});
     const int food = gdm()->getFoodNormal();
-    player.tap(screen::centerOf(*screen::findPicture("main_ui_EXP_small.png")));
+    player.tap(screen::centerOf(*screen::findPicture(FOOD_BUTTON)));
     settle();
     EXPECT_EQ(gdm()->getFoodNormal(), food);
     EXPECT_NE(screen::find<HelpPop>(), nullptr);

@@ -1,5 +1,6 @@
 #include "config/Sounds.h"
 #include "core/GameDM.h"
+#include "core/OldSaveFiles.h"
 #include "engine/io/PropertyList.h"
 #include "story/StoryTest.h"
 
@@ -10,22 +11,16 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr const char* OLD_MAIN_FILE = "xxx_data_main";
-constexpr const char* OLD_GAME_FILE = "xxx_data_game";
-constexpr int OLD_STAGE = 9;
-constexpr int OLD_ITEMS = 12;
 constexpr int OLD_FOOD = 33;
-constexpr int OLD_EVOLUTIONS = 7;
 constexpr int CURRENT_STAGE = 4;
 constexpr int CURRENT_FOOD = 50;
 constexpr int LATER_ITEMS = 40;
-constexpr int CONVERTED = 99;
 constexpr int ALL_FIRST_PLAYS = 0b111;
 constexpr int BOTH_HEROINES = 0b11;
 
 /// A player of the previous version, well into the game.
 ValueMap oldMain() {
-    return {{"DBVersion", 3},
+    return {{"DBVersion", OLD_VERSION},
             {"InitializePlay01", 1},
             {"InitializePlay02", 0},
             {"ShowAttention01", 0},
@@ -125,7 +120,7 @@ TEST_F(OldSave, AMarkThatCannotBeWrittenNeverLetsTheOldValuesBackOverLaterProgre
     block(OLD_MAIN_FILE);
     start();
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(OLD_MAIN_FILE)));
-    EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), 3);
+    EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), OLD_VERSION);
     EXPECT_EQ(gdm()->getItemBonusStage(), OLD_ITEMS);
     ASSERT_TRUE(isPlaying());
 
@@ -157,7 +152,7 @@ TEST_F(OldSave, IsNotMarkedWhileTheCurrentFilesCannotBeWritten) {
         block(file);
         launchToTitle();
         EXPECT_THAT(takeErrors(), testing::Not(IsEmpty()));
-        EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), 3);
+        EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), OLD_VERSION);
 
         unblock(file);
         restart();

@@ -188,8 +188,10 @@ TEST_F(SaveData, EntriesThatTheGameDoesNotKnowAreWrittenBackUnchanged) {
     for (const auto& [key, value] : gameExtras)
         EXPECT_EQ(game.at(key), value) << key;
     // Numbers stay decimal texts.
-    EXPECT_THAT(readFile(GAME_FILE), HasSubstr("<key>FoodNormal</key>\n\t\t<string>41</string>"));
-    EXPECT_THAT(readFile(MAIN_FILE), HasSubstr("<key>DBVersion</key>\n\t\t<string>4</string>"));
+    EXPECT_THAT(readFile(GAME_FILE),
+                HasSubstr("<key>FoodNormal</key>\n\t\t<string>" + std::to_string(FOOD + 1) + "</string>"));
+    EXPECT_THAT(readFile(MAIN_FILE),
+                HasSubstr("<key>DBVersion</key>\n\t\t<string>" + std::to_string(save::VERSION) + "</string>"));
 }
 
 }

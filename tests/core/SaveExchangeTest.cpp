@@ -1,3 +1,4 @@
+#include "core/Feeding.h"
 #include "core/GameDM.h"
 #include "engine/io/PropertyList.h"
 #include "engine/scene/Sprite.h"
@@ -12,11 +13,9 @@ namespace {
 
 constexpr const char* PYTHON = "/usr/bin/python3";
 constexpr const char* PLISTUTIL = "/usr/bin/plistutil";
-constexpr const char* FOOD_BUTTON = "main_ui_EXP_small.png";
 constexpr int STAGE = 6;
 constexpr int FOOD = 40;
 constexpr int EVOLUTIONS = 3;
-constexpr auto FEEDING = 0.5s;
 
 /// Reads a save file with Python's own property lists. "give" prints the text entries that it read, adds one to each
 /// key named after the files as a number of its own kind, adds entries of every kind, and writes the result. "check"
@@ -138,9 +137,7 @@ protected:
     /// Plays a little, and has the game write both files.
     void feedAndLeave() {
         ASSERT_TRUE(isPlaying());
-        const int food = gdm()->getFoodNormal();
-        player.hold(screen::centerOf(*screen::findPicture(FOOD_BUTTON)), FEEDING);
-        EXPECT_LT(gdm()->getFoodNormal(), food);
+        feedSome(player);
         gdm()->saveDataAll();
         player.leaveApp();
     }

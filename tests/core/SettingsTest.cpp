@@ -19,6 +19,17 @@ constexpr int TAG_GAUGE = 0;
 constexpr int TAG_ARROW = 1;
 constexpr Vec2 MUSIC_GAUGE{293, 400};
 constexpr Vec2 SOUNDS_GAUGE{293, 240};
+/// Where the arrow stands at each level, from its gauge.
+constexpr Vec2 SILENT_POINT{295, -13};
+constexpr Vec2 MIDDLE_POINT{150, 2};
+constexpr Vec2 LOUDEST_POINT{5, 17};
+/// Taps from the gauge's left end, in the third of each level.
+constexpr float LOUDEST_TAP = 20;
+constexpr float MIDDLE_TAP = 150;
+constexpr float SILENT_TAP = 280;
+constexpr float MIDDLE_MUSIC = 0.2F;
+constexpr float LOUDEST_MUSIC = 0.5F;
+constexpr float MIDDLE_EFFECTS = 0.3F;
 
 bool near(Vec2 point, Vec2 expected) {
     return (point - expected).length() < 0.01F;
@@ -76,9 +87,9 @@ TEST_F(Settings, EachLevelHasItsPointOnTheSlopeAndTheStoredOneIsShown) {
     const Vec2 p = MUSIC_GAUGE;
     const SettingSlider* music = slider(TAG_MUSIC);
     const std::vector<Vec2> points{music->levelToPoint(0), music->levelToPoint(1), music->levelToPoint(2)};
-    EXPECT_THAT(points, Pointwise(IsNear(), std::vector<Vec2>{p + Vec2{295, -13}, p + Vec2{150, 2}, p + Vec2{5, 17}}));
-    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), p + Vec2{295, -13}));
-    EXPECT_TRUE(near(arrowOf(TAG_SOUNDS), SOUNDS_GAUGE + Vec2{150, 2}));
+    EXPECT_THAT(points, Pointwise(IsNear(), std::vector<Vec2>{p + SILENT_POINT, p + MIDDLE_POINT, p + LOUDEST_POINT}));
+    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), p + SILENT_POINT));
+    EXPECT_TRUE(near(arrowOf(TAG_SOUNDS), SOUNDS_GAUGE + MIDDLE_POINT));
 
     // The track is cut in thirds from the arrow's left end, whichever level's point lies nearer.
     const std::pair<float, int> taps[] = {{20, 2},  {150, 1}, {280, 0}, {2, 2},   {-40, 2},
@@ -90,25 +101,25 @@ TEST_F(Settings, EachLevelHasItsPointOnTheSlopeAndTheStoredOneIsShown) {
 TEST_F(Settings, ATapOnTheGaugeSetsSavesAndAppliesTheLevelAtOnce) {
     openSettings();
     gam()->playBGMQB(BGM_OPENING, true);
-    ASSERT_FLOAT_EQ(musicVolume(), 0.2F);
+    ASSERT_FLOAT_EQ(musicVolume(), MIDDLE_MUSIC);
 
-    tapGauge(TAG_MUSIC, 20);
+    tapGauge(TAG_MUSIC, LOUDEST_TAP);
     EXPECT_EQ(savedGame("VolumeBgm"), 2);
-    EXPECT_FLOAT_EQ(musicVolume(), 0.5F);
-    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), MUSIC_GAUGE + Vec2{5, 17}));
+    EXPECT_FLOAT_EQ(musicVolume(), LOUDEST_MUSIC);
+    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), MUSIC_GAUGE + LOUDEST_POINT));
 
-    tapGauge(TAG_MUSIC, 280);
+    tapGauge(TAG_MUSIC, SILENT_TAP);
     EXPECT_EQ(savedGame("VolumeBgm"), 0);
     EXPECT_FLOAT_EQ(musicVolume(), 0.0F);
     EXPECT_EQ(music(), BGM_OPENING);
 
     const int clicks = countPlays(SE_BUTTON01);
-    tapGauge(TAG_SOUNDS, 280);
+    tapGauge(TAG_SOUNDS, SILENT_TAP);
     EXPECT_EQ(savedGame("VolumeSe"), 0);
     EXPECT_EQ(countPlays(SE_BUTTON01), clicks + 1);
     EXPECT_FLOAT_EQ(effectVolume(), 0.0F);
-    tapGauge(TAG_SOUNDS, 150);
-    EXPECT_FLOAT_EQ(effectVolume(), 0.3F);
+    tapGauge(TAG_SOUNDS, MIDDLE_TAP);
+    EXPECT_FLOAT_EQ(effectVolume(), MIDDLE_EFFECTS);
 
     // The next start plays at the stored levels.
     restart();
@@ -120,11 +131,11 @@ TEST_F(Settings, TheCurrentLevelAgainChangesAndSavesNothing) {
     openSettings();
     std::filesystem::remove(pathOf(GAME_FILE));
     const int clicks = countPlays(SE_BUTTON01);
-    tapGauge(TAG_MUSIC, 150);
+    tapGauge(TAG_MUSIC, MIDDLE_TAP);
     tapGauge(TAG_SOUNDS, 10);
     EXPECT_FALSE(std::filesystem::exists(pathOf(GAME_FILE)));
     EXPECT_EQ(countPlays(SE_BUTTON01), clicks);
-    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), MUSIC_GAUGE + Vec2{150, 2}));
+    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), MUSIC_GAUGE + MIDDLE_POINT));
 }
 
 TEST_F(Settings, TheArrowFollowsADragAlongTheSlopeAndStopsAtTheEnds) {
@@ -132,12 +143,12 @@ TEST_F(Settings, TheArrowFollowsADragAlongTheSlopeAndStopsAtTheEnds) {
     const Vec2 p = MUSIC_GAUGE;
     player.press(onScreen(TAG_MUSIC, arrowOf(TAG_MUSIC)));
     player.moveTo(onScreen(TAG_MUSIC, p + Vec2{-100, 60}));
-    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), p + Vec2{5, 17}));
+    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), p + LOUDEST_POINT));
     player.moveTo(onScreen(TAG_MUSIC, p + Vec2{500, 0}));
-    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), p + Vec2{295, -13}));
+    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), p + SILENT_POINT));
     // Half way, the arrow is half way up.
     player.moveTo(onScreen(TAG_MUSIC, p + Vec2{150, -200}));
-    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), p + Vec2{150, 2}));
+    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), p + MIDDLE_POINT));
     player.moveTo(onScreen(TAG_MUSIC, p + Vec2{290, 0}));
     player.release();
     EXPECT_EQ(savedGame("VolumeBgm"), 0);
@@ -147,7 +158,7 @@ TEST_F(Settings, TheArrowFollowsADragAlongTheSlopeAndStopsAtTheEnds) {
     player.moveTo(onScreen(TAG_MUSIC, p + Vec2{110, 0}));
     player.release();
     EXPECT_EQ(savedGame("VolumeBgm"), 1);
-    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), p + Vec2{150, 2}));
+    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), p + MIDDLE_POINT));
 }
 
 TEST_F(Settings, ACancelledDragSnapsBackAndChangesNothing) {
@@ -155,12 +166,12 @@ TEST_F(Settings, ACancelledDragSnapsBackAndChangesNothing) {
     player.press(onScreen(TAG_MUSIC, arrowOf(TAG_MUSIC)));
     player.moveTo(onScreen(TAG_MUSIC, MUSIC_GAUGE + Vec2{10, 0}));
     player.cancelTouch();
-    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), MUSIC_GAUGE + Vec2{150, 2}));
+    EXPECT_TRUE(near(arrowOf(TAG_MUSIC), MUSIC_GAUGE + MIDDLE_POINT));
     EXPECT_EQ(gdm()->getVolumeLevelBGM(), 1);
     EXPECT_EQ(savedGame("VolumeBgm"), 1);
 
     // The next touch begins afresh.
-    tapGauge(TAG_MUSIC, 20);
+    tapGauge(TAG_MUSIC, LOUDEST_TAP);
     EXPECT_EQ(savedGame("VolumeBgm"), 2);
 }
 
@@ -171,10 +182,10 @@ TEST_F(Settings, TheSliderWorksWhileThePopupIsStillGrowing) {
     player.wait(0.18s);
     const Sprite* frame = screen::find<SettingPop>()->getPopup();
     ASSERT_GT(frame->getScale().x, 1.05F);
-    tapGauge(TAG_MUSIC, 20);
+    tapGauge(TAG_MUSIC, LOUDEST_TAP);
     EXPECT_EQ(savedGame("VolumeBgm"), 2);
     // A touch beside the gauge, though over where it will stand, is not taken.
-    player.tap(frame->toScene(MUSIC_GAUGE + Vec2{150, 0}) + Vec2{0, 40});
+    player.tap(frame->toScene(MUSIC_GAUGE + Vec2{MIDDLE_TAP, 0}) + Vec2{0, 40});
     EXPECT_EQ(savedGame("VolumeBgm"), 2);
 }
 

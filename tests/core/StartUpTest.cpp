@@ -89,10 +89,12 @@ TEST_F(StartUp, GoingBackShowsTheSceneUnderneathAndAsksForItsMusicAtOnce) {
 
 TEST_F(StartUp, MusicThatTheDeviceDropsStartsAgainAndMusicThatTheGameStoppedDoesNot) {
     constexpr float DEFAULT_MUSIC_VOLUME = 0.2F;
+    // The music is looked at every tenth of a second.
+    constexpr auto PAST_ONE_LOOK = 0.15s;
     startAtTitle();
     gam()->bgmOpening();
     device.getAudioDevice().getMusic()->over = true;
-    player.wait(0.15s);
+    player.wait(PAST_ONE_LOOK);
     const RecordingAudio::Sound* restarted = device.getAudioDevice().getMusic();
     ASSERT_NE(restarted, nullptr);
     EXPECT_EQ(restarted->file, BGM_OPENING);

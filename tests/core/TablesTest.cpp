@@ -114,14 +114,19 @@ TEST_F(Tables, ALineBeyondTheFileIsEmpty) {
 }
 
 TEST_F(Tables, AStageValueIsItsKeysBlockAndTheStageWithin) {
+    // Each key has a block of this many lines, one a stage.
+    constexpr int STAGES_PER_BLOCK = 15;
+    constexpr int STAGE = 3;
+    constexpr auto MAX_EXP_LINE =
+        static_cast<std::size_t>(static_cast<int>(StageMain::MaxExp) * STAGES_PER_BLOCK + STAGE - 1);
     startAtTitle();
     const std::vector<std::string> lines = QXFileLineReader("db_stage_main_a");
-    ASSERT_GT(lines.size(), 182U);
-    EXPECT_EQ(ParamLoader::getStageMain(CharaType::A, StageMain::MaxExp, 3), lines[182]);
+    ASSERT_GT(lines.size(), MAX_EXP_LINE);
+    EXPECT_EQ(ParamLoader::getStageMain(CharaType::A, StageMain::MaxExp, STAGE), lines[MAX_EXP_LINE]);
     EXPECT_EQ(ParamLoader::getStageMain(CharaType::A, StageMain::Background, 1), lines[0]);
-    EXPECT_EQ(ParamLoader::getStageMainNumber(CharaType::A, StageMain::MaxExp, 3), std::stoi(lines[182]));
+    EXPECT_EQ(ParamLoader::getStageMainNumber(CharaType::A, StageMain::MaxExp, STAGE), std::stoi(lines[MAX_EXP_LINE]));
     // A stage outside its block does not read the next key's.
-    EXPECT_EQ(ParamLoader::getStageMain(CharaType::A, StageMain::Background, 16), "");
+    EXPECT_EQ(ParamLoader::getStageMain(CharaType::A, StageMain::Background, STAGES_PER_BLOCK + 1), "");
     EXPECT_EQ(ParamLoader::getStageMain(CharaType::A, StageMain::Body, 0), "");
 }
 

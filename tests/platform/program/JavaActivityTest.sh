@@ -34,22 +34,27 @@ wait_for_loading
 click_until "a tap has left the title" $((WINDOW_WIDTH / 2)) $((WINDOW_HEIGHT / 2)) has_logged '^Running scene 2'
 
 # The items popup, its video button, and the offer's play button.
+# Where they stand in the window, as x and y, and the button of the reward window after.
+ITEMS_BUTTON=(218 515)
+VIDEO_BUTTON=(180 436)
+PLAY_BUTTON=(180 330)
+REWARD_BUTTON=(180 340)
 count_stops() { grep --count '^MainLayer::stopGame$' "$log"; }
 stops=$(count_stops)
 has_stopped() { (($(count_stops) > stops)); }
-click_until "the items popup is open" 218 515 has_stopped
+click_until "the items popup is open" "${ITEMS_BUTTON[@]}" has_stopped
 ask_for_video() {
     has_logged '^command: ShowVideo_Item$' && return
     sleep 1
-    click 180 436
+    click "${VIDEO_BUTTON[@]}"
     sleep 0.5
-    click 180 330
+    click "${PLAY_BUTTON[@]}"
     false
 }
 wait_until "the game has asked for a video" ask_for_video
 # The activity answers from a thread of its own, and the reward window waits for its button.
 wait_until "the activity has answered" has_logged '^VrkCallC:\[2\]$'
-click_until "the gems are saved" 180 340 items_are 5
+click_until "the gems are saved" "${REWARD_BUTTON[@]}" items_are 5
 
 # Each native method of the host's classes reaches the game, which has nobody waiting for them now.
 send_code callbacks
