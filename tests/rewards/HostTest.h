@@ -32,7 +32,6 @@ protected:
     static bool offersReward() { return screen::find<VrkRewardWindow>() != nullptr; }
     void confirm() { tapAndSettle(CONFIRM); }
 
-    void goOut() { tapAndSettle(OUTING); }
     void goHome() { tapAndSettle(Text::Home); }
     /// One portion, which stays in memory until the game file is written.
     void feedOnce() { player.tap(screen::centerOf(*screen::findPicture(BOWL))); }

@@ -46,7 +46,6 @@ protected:
     /// The info character's long wait is what his controller takes from the answer.
     int savedLongWait(const char* key = "InfoTimerLongFlgMain") { return savedGameAfterLeaving(key); }
 
-    void goOut() { tapAndSettle(OUTING); }
     int savedItems() { return savedGameAfterLeaving("ItemBonusStage"); }
 
     std::vector<bool> relayed;

@@ -42,6 +42,7 @@ protected:
         tap(button);
         settle();
     }
+    void goOut() { tapAndSettle(OUTING); }
     /// Closes a notice, such as the thanks for a video or a post, once its close button has come in.
     void closeNotice() {
         player.wait(NOTICE_CLOSE_DELAY);
