@@ -32,7 +32,12 @@ constexpr float LONGEST_LONG_WAIT = 20;
 constexpr double LONGEST_CLOCK_JUMP = 3 * 3600;
 constexpr int MOST_FOOD = 200;
 constexpr int MOST_EXPERIENCE = 3000;
-constexpr const char* BOWL = "main_ui_EXP_small.png";
+// The odds of a random save: each ending cleared, a first play, the hints still to come.
+constexpr int ENDING_CLEARED_ONE_IN = 3;
+constexpr int FIRST_PLAY_ONE_IN = 6;
+constexpr int HINTS_TO_COME_ONE_IN = 4;
+/// The quickest drag or hold.
+constexpr float SHORTEST_GESTURE = 0.05F;
 /// The codes that the host sends: the three videos watched, quit, stay, and its own quit dialog.
 constexpr int HOST_CODES[] = {1, 2, 4, 50, 51, 99};
 
@@ -71,7 +76,7 @@ private:
     void startFromRandomSave() {
         std::vector<int> endings;
         for (int ending = 1; ending <= MAX_ENDING; ++ending)
-            if (chance(3))
+            if (chance(ENDING_CLEARED_ONE_IN))
                 endings.push_back(ending);
         // The stages take turns, so that a short run starts from each of them.
         const int stage = 1 + (firstStage_ + saves_++) % STAGE_ALL_A;
@@ -84,8 +89,8 @@ private:
                        .items = between(0, 2 * INIT_ITEM_BONUSSTAGE),
                        .pickups = between(0, MAX_PICKUPS),
                        .endings = endings,
-                       .firstPlay = chance(6),
-                       .hintsDone = !chance(4)});
+                       .firstPlay = chance(FIRST_PLAY_ONE_IN),
+                       .hintsDone = !chance(HINTS_TO_COME_ONE_IN)});
         endings_ = 0;
         restartAndPlayOn();
     }
@@ -124,15 +129,18 @@ private:
         for (const save::File file : {save::File::Main, save::File::Game}) {
             const ValueMap entries = readEntries(file == save::File::Main ? MAIN_FILE : GAME_FILE);
             ASSERT_FALSE(entries.empty()) << "A save file is missing or torn";
+            int checked = 0;
             for (const save::Key& key : save::keysOf(file)) {
                 const auto found = entries.find(key.getStoredName());
                 if (found == entries.end())
                     continue;
+                ++checked;
                 const std::optional<int> number = QXUtil::parseInt(found->second.asString());
                 ASSERT_TRUE(number.has_value()) << key.getStoredName() << " holds " << found->second.asString();
                 EXPECT_GE(*number, key.min) << key.getStoredName();
                 EXPECT_LE(*number, key.max) << key.getStoredName();
             }
+            EXPECT_GT(checked, 0) << "The file holds none of its keys";
         }
         const int endings = savedMain("CharaComplete");
         EXPECT_EQ(endings & endings_, endings_) << "A cleared ending was lost";
@@ -150,11 +158,11 @@ private:
             },
             [this] {
                 note("drag");
-                player.drag(anywhere(), anywhere(), Player::Seconds(uniform(0.05F, 1)));
+                player.drag(anywhere(), anywhere(), Player::Seconds(uniform(SHORTEST_GESTURE, 1)));
             },
             [this] {
                 note("hold");
-                player.hold(anywhere(), Player::Seconds(uniform(0.05F, LONGEST_HOLD)));
+                player.hold(anywhere(), Player::Seconds(uniform(SHORTEST_GESTURE, LONGEST_HOLD)));
             },
             [this] {
                 if (const Sprite* bowl = screen::findPicture(BOWL)) {

@@ -33,34 +33,29 @@ constexpr auto PLAYING_FRAME = 0.05s;
 // Long waits for the forest to grow back need no finer frames than this.
 constexpr auto WAITING_FRAME = 0.1s;
 constexpr auto WAITING_STEP = 1s;
-// A sweep across one row of the field.
+// A sweep across one row of the field, begun and ended this far beyond its outer pickups, in frames of a sixtieth of
+// a second, so that no pickup is skipped.
 constexpr auto SWEEP = 0.25s;
-constexpr auto EATING_SPECIAL_FOOD = 3s;
+constexpr float SWEEP_OVERSHOOT = 40;
+constexpr auto SWEEP_FRAME = std::chrono::duration<double>(1.0 / 60);
+// The last pickups swept are counted this long after.
+constexpr auto PICKUPS_LAND = 0.6s;
+// Where the info character stands once he has come, from the screen's centre.
+constexpr Vec2 VISITOR_STANDS{-187, -168};
 constexpr auto BONUS_CUT_IN = 3.05s;
 constexpr auto BONUS_RUN = 10.5s;
-constexpr auto NOTICE_CLOSE_DELAY = 1.5s;
 constexpr auto ENDING_PICTURE = 5s;
 // The forest's twenty pickups are all back this long after the last was taken: 18 seconds for the first, then 9 each.
 constexpr std::int64_t FIELD_REGROWTH_SECONDS = 18 + 9 * (MAX_PICKUPS - 1);
 constexpr std::int64_t ITEM_VIDEO_COOLDOWN = 300;
 constexpr std::int64_t REFILL_VIDEO_COOLDOWN = 1800;
-// The host's answers once a video has been watched.
-constexpr int INFO_CHARA_VIDEO_WATCHED = 1;
-constexpr int ITEM_VIDEO_WATCHED = 2;
-constexpr int REFILL_VIDEO_WATCHED = 4;
 // Far more than any stage takes, so that a stuck game fails instead of hanging.
 constexpr int MOST_MOVES_PER_STAGE = 20'000;
 constexpr int MOST_SETTLES = 30;
 
-constexpr const char* BOWL = "main_ui_EXP_small.png";
-constexpr const char* OUTING = "main_ui_out.png";
 /// Over her head, until she is first tapped.
 constexpr const char* TAP_HER_HINT = "main_ui_attention_2.png";
 constexpr const char* GEM_BALLOON = "main_ui_shopitem.png";
-constexpr const char* HELP = "main_ui_menu_help.png";
-constexpr const char* SETTINGS = "main_ui_menu_set.png";
-constexpr const char* PLAY_VIDEO = "播放视频";
-constexpr const char* CONFIRM = "确认";
 
 /// The number that a label shows, or nothing when no label of that parent shows one.
 std::optional<int> numberOn(const std::function<bool(const Node*)>& isParent) {
@@ -106,7 +101,7 @@ protected:
     static const Sprite* standingVisitor() {
         for (const Sprite* sprite : screen::findAll<Sprite>())
             if (dynamic_cast<InfoCharaController*>(sprite->getParent()->getParent()) != nullptr &&
-                sprite->getPosition() == fromCenter({-187, -168}))
+                sprite->getPosition() == fromCenter(VISITOR_STANDS))
                 return sprite;
         return nullptr;
     }
@@ -128,10 +123,6 @@ protected:
     static bool rewardWindowShows() {
         const auto* window = screen::find<VrkRewardWindow>();
         return window != nullptr && window->isVisible();
-    }
-    void closeNotice() {
-        player.wait(NOTICE_CLOSE_DELAY);
-        tapAndSettle(CLOSE);
     }
 
     /// The host plays the video that the game asked for, and answers when it is over; the player takes the reward.
@@ -213,9 +204,9 @@ protected:
             auto [row, added] = rows.try_emplace(place.y, place.x, place.x);
             row->second = {std::min(row->second.first, place.x), std::max(row->second.second, place.x)};
         }
-        player.setFrameTime(1s / 60.0);
+        player.setFrameTime(SWEEP_FRAME);
         for (const auto& [height, ends] : rows)
-            player.drag({ends.first - 40, height}, {ends.second + 40, height}, SWEEP);
+            player.drag({ends.first - SWEEP_OVERSHOOT, height}, {ends.second + SWEEP_OVERSHOOT, height}, SWEEP);
         player.setFrameTime(PLAYING_FRAME);
         if (rows.empty())
             player.wait(SWEEP);
@@ -232,7 +223,7 @@ protected:
         tapAndSettle(OUTING);
         ASSERT_NE(screen::find<SubLayer>(), nullptr);
         sweepField();
-        player.wait(0.6s);
+        player.wait(PICKUPS_LAND);
         lastOuting_ = now();
         tapAndSettle(Text::Home);
         settle();

@@ -13,13 +13,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* OUTING = "main_ui_out.png";
-constexpr const char* HELP = "main_ui_menu_help.png";
-constexpr const char* SETTINGS = "main_ui_menu_set.png";
-constexpr const char* PLAY_VIDEO = "播放视频";
-constexpr const char* CONFIRM = "确认";
-constexpr int ITEM_VIDEO_WATCHED = 2;
-constexpr auto EATING_SPECIAL_FOOD = 3s;
+/// Far more than the branch's confirmation takes to lead to the next story.
+constexpr int MOST_SETTLES = 20;
 /// Rounding in the layout of a line.
 constexpr float LEEWAY = 0.5F;
 
@@ -138,11 +133,6 @@ protected:
                 pages.push_back(page);
         return pages;
     }
-
-    void closeNotice() {
-        player.wait(1.5s);
-        tapAndSettle(CLOSE);
-    }
 };
 
 TEST_P(TextsFit, FromTheTitleThroughTheOpeningTheStoriesAndTheHelp) {
@@ -255,7 +245,7 @@ TEST_P(TextsFit, AtTheBranchAndTheEndings) {
     tapAndSettle(ParamLoader::getForkText(CharaType::A, ForkText::Answers).front());
     expectAllFit("confirmation");
     tap(Text::ForkGoOn);
-    for (int waits = 0; waits < 20 && screen::find<QXBasePopup>() == nullptr; ++waits)
+    for (int waits = 0; waits < MOST_SETTLES && screen::find<QXBasePopup>() == nullptr; ++waits)
         settle();
     expectAllFit("story after the branch");
 

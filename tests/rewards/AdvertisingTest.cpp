@@ -26,6 +26,19 @@ namespace {
 
 constexpr const char* REWARD_ID = "reward-placement";
 constexpr const char* NATIVE_ID = "native-placement";
+// The native video's frames, in points of the design: the small one of the result and the evolution, the large one
+// of the interstitial, and the heights of their bottom edges.
+constexpr float SMALL_VIDEO_WIDTH = 568;
+constexpr float SMALL_VIDEO_HEIGHT = 320;
+constexpr float LARGE_VIDEO_WIDTH = 600;
+constexpr float RESULT_VIDEO_BOTTOM = 566;
+constexpr float EVOLUTION_VIDEO_BOTTOM = 715;
+/// A rectangle's edges land on whole pixels.
+constexpr float PIXEL = 1;
+// Admob's banner and interstitial, and the interstitial that stands for every one while test ids are used.
+constexpr int BANNER = 1;
+constexpr int INTERSTITIAL = 2;
+constexpr int TEST_INTERSTITIAL = 0;
 
 /// A video network that has what the test gives it, and tells from a thread of its own, as networks do.
 class ScriptedNetwork final : public VideoAdSdk {
@@ -177,15 +190,15 @@ TEST_F(Advertising, BannersAndInterstitialsGoToTheHostWithTheTestIdsWhenAsked) {
         takeHostCalls();
         const std::size_t first = calls.size();
         AdController::initAd();
-        AdController::showBannerAd(1);
-        AdController::hideBannerAd(1);
-        AdController::showInterStitial(2);
+        AdController::showBannerAd(BANNER);
+        AdController::hideBannerAd(BANNER);
+        AdController::showInterStitial(INTERSTITIAL);
         EXPECT_THAT(takeHostCalls(),
                     ElementsAre("AdmobModule.createAdViewBottom(Ljava/lang/String;Z)V",
                                 "AdmobIsModule.initAd(Ljava/lang/String;)V", "AdmobModule.showAdView(I)V",
                                 "AdmobModule.hideAdView(I)V", "AdmobIsModule.showAd(I)V"));
         EXPECT_THAT(calls[first].arguments, ElementsAre(testIds ? "test-banner" : "banner", false));
-        EXPECT_THAT(calls.back().arguments, ElementsAre(testIds ? 0 : 2));
+        EXPECT_THAT(calls.back().arguments, ElementsAre(testIds ? TEST_INTERSTITIAL : INTERSTITIAL));
     }
 }
 
@@ -214,12 +227,13 @@ TEST_F(Advertising, ANativeVideoShowsOnlyOnceLoadedCentredAtItsPlaceAndIsReplace
     ASSERT_EQ(network.shown.size(), 3U);
     const float frameWidth = device.getFrameSize().width;
     for (const Rect& pixels : network.shown)
-        EXPECT_NEAR(pixels.x + pixels.width / 2, frameWidth / 2, 1);
-    const float pixelsPerPoint = network.shown[0].width / 568;
-    EXPECT_NEAR(network.shown[0].height, 320 * pixelsPerPoint, 1);
-    EXPECT_NEAR(network.shown[2].width, 600 * pixelsPerPoint, 1);
+        EXPECT_NEAR(pixels.x + pixels.width / 2, frameWidth / 2, PIXEL);
+    const float pixelsPerPoint = network.shown[0].width / SMALL_VIDEO_WIDTH;
+    EXPECT_NEAR(network.shown[0].height, SMALL_VIDEO_HEIGHT * pixelsPerPoint, PIXEL);
+    EXPECT_NEAR(network.shown[2].width, LARGE_VIDEO_WIDTH * pixelsPerPoint, PIXEL);
     // The evolution's video stands higher than the result's: the rectangles are measured from the top.
-    EXPECT_NEAR(network.shown[0].y - network.shown[1].y, (715 - 566) * pixelsPerPoint, 1);
+    EXPECT_NEAR(network.shown[0].y - network.shown[1].y,
+                (EVOLUTION_VIDEO_BOTTOM - RESULT_VIDEO_BOTTOM) * pixelsPerPoint, PIXEL);
 
     AdController::hideNativeAd();
     EXPECT_THAT(network.disabled, ElementsAre(NATIVE_ID));
@@ -232,16 +246,14 @@ TEST_F(Advertising, ANativeVideoShowsOnlyOnceLoadedCentredAtItsPlaceAndIsReplace
 class MovieButtons : public GameTest {
 protected:
     static constexpr const char* SHOP_TIMER = "TimeNo12";
+    /// The video button within either kind of row.
+    static constexpr int TAG_VIDEO_BUTTON = 20;
 
     static void storeWaitStart(int secondsAgo) {
         keyValueStore().setInteger(SHOP_TIMER, QXTimeRecovery::getNowTime() - secondsAgo);
     }
     static std::string waitText(const char* time) { return text(Text::ShopVideoWait) + " " + time; }
-    int savedAvailability(const char* key) {
-        player.leaveApp();
-        player.returnToApp();
-        return savedGame(key);
-    }
+    int savedAvailability(const char* key) { return savedGameAfterLeaving(key); }
 };
 
 TEST_F(MovieButtons, TheShopButtonCountsDownItsWaitAndThenOffersAVideo) {
@@ -249,7 +261,7 @@ TEST_F(MovieButtons, TheShopButtonCountsDownItsWaitAndThenOffersAVideo) {
     storeWaitStart(100);
     const Weak<ShopMovieAdButton> row = show(ShopMovieAdButton::create());
     EXPECT_TRUE(screen::showsText(waitText("3:58:20")));
-    const Button* button = row->getChildByTag<Button>(20);
+    const Button* button = row->getChildByTag<Button>(TAG_VIDEO_BUTTON);
     EXPECT_FALSE(button->isEnabled());
     player.wait(1s);
     EXPECT_TRUE(screen::showsText(waitText("3:58:19")));
@@ -280,7 +292,7 @@ TEST_F(MovieButtons, TheShopButtonCountsDownItsWaitAndThenOffersAVideo) {
 TEST_F(MovieButtons, TheMainScreensButtonOffersAVideoUntilOneHasStarted) {
     start();
     const Weak<MovieAdButton> movie = show(MovieAdButton::create());
-    const Button* button = movie->getChildByTag<Button>(20);
+    const Button* button = movie->getChildByTag<Button>(TAG_VIDEO_BUTTON);
     ASSERT_TRUE(button->isEnabled());
     int offers = 0;
     events().listen(CUSTOM_EVENT_SHOW_MOVIEADPOP_FROM_BUTTON, nullptr, [&](const Value&) { ++offers; });

@@ -12,6 +12,8 @@ namespace {
 constexpr const char* YES = "Vrkres/VrkYESCoff.png";
 constexpr const char* NO = "Vrkres/VrkNESCoff.png";
 constexpr int FOOD = 5;
+/// Enough frames for a quit to end the run.
+constexpr auto QUITTING = 0.1s;
 
 class BackKey : public HostTest {
 protected:
@@ -24,7 +26,7 @@ protected:
         player.nextFrame();
     }
     void expectSavedAndEnded() {
-        player.wait(0.1s);
+        player.wait(QUITTING);
         EXPECT_FALSE(player.isRunning());
         EXPECT_EQ(savedGame("FoodNormal"), FOOD - 1);
     }
@@ -36,7 +38,7 @@ TEST_F(BackKey, TheGamesOwnQuestionComesOnceNoKeepsPlayingAndYesSavesAndEnds) {
     ASSERT_EQ(quitLayers(), 1U);
     screenshot("quit_layer");
     // Nothing under it can be touched.
-    player.tap(fromCenter({0, 500}));
+    player.tap(fromCenter(BELOW_THE_BUTTONS));
     EXPECT_EQ(quitLayers(), 1U);
     tapAndSettle(NO);
     EXPECT_EQ(quitLayers(), 0U);
@@ -53,24 +55,24 @@ TEST_F(BackKey, TheGamesOwnQuestionComesOnceNoKeepsPlayingAndYesSavesAndEnds) {
 
 TEST_F(BackKey, AHostThatAsksForItselfIsAskedOnceAndItsAnswersAreTaken) {
     start();
-    answer(99);
+    answer(HOST_ASKS_BEFORE_QUITTING);
     pressBackTwice();
     EXPECT_EQ(quitLayers(), 0U);
     EXPECT_EQ(countSent(COMMAND_QUIT), 1);
     // Staying: the next Back asks again.
-    answer(51);
+    answer(HOST_STAYS);
     EXPECT_TRUE(isPlaying());
     pressBackTwice();
     EXPECT_EQ(countSent(COMMAND_QUIT), 2);
 
     feedOnce();
-    answer(50);
+    answer(HOST_QUITS);
     expectSavedAndEnded();
 }
 
 TEST_F(BackKey, AQuitThatCannotReachTheHostLeavesTheKeyAlive) {
     start();
-    answer(99);
+    answer(HOST_ASKS_BEFORE_QUITTING);
     device.getHost().setResult("VrkCallJava", std::nullopt);
     pressBackTwice();
     EXPECT_EQ(countSent(COMMAND_QUIT), 0);
@@ -88,7 +90,7 @@ TEST_F(BackKey, AQuestionLeftOnTheBonusStageDoesNotSilenceTheKeyAtHome) {
     player.pressBack();
     ASSERT_EQ(quitLayers(), 1U);
     // The stage runs to its end under the question, and goes home.
-    player.wait(20s);
+    player.wait(BONUS_STAGE_TO_HOME);
     ASSERT_NE(screen::find<MainLayer>(), nullptr);
     EXPECT_EQ(quitLayers(), 0U);
     player.pressBack();

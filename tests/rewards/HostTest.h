@@ -11,10 +11,14 @@
 /// answers with the host's codes.
 class HostTest : public StoryTest {
 protected:
-    static constexpr const char* CONFIRM = "确认";
-    static constexpr const char* PLAY_VIDEO = "播放视频";
-    static constexpr const char* OUTING = "main_ui_out.png";
-    static constexpr const char* FOOD_BUTTON = "main_ui_EXP_small.png";
+    // The host's answers about quitting.
+    static constexpr int HOST_QUITS = 50;
+    static constexpr int HOST_STAYS = 51;
+    static constexpr int HOST_ASKS_BEFORE_QUITTING = 99;
+    /// Below a popup's buttons, where nothing takes a touch.
+    static constexpr engine::Vec2 BELOW_THE_BUTTONS{0, 500};
+    /// The bonus stage's cut-in, its ten seconds, its cut-out and the way home.
+    static constexpr auto BONUS_STAGE_TO_HOME = 20s;
 
     /// As the host does, from its own thread; the game takes the code at its next frame.
     void answer(int code) {
@@ -27,14 +31,8 @@ protected:
 
     static bool offersReward() { return screen::find<VrkRewardWindow>() != nullptr; }
     void confirm() { tapAndSettle(CONFIRM); }
-    /// The thanks for a video or a post, once its close button has flown in.
-    void closeThanks() {
-        player.wait(1.5s);
-        tapAndSettle(CLOSE);
-    }
 
-    void goOut() { tapAndSettle(OUTING); }
     void goHome() { tapAndSettle(Text::Home); }
     /// One portion, which stays in memory until the game file is written.
-    void feedOnce() { player.tap(screen::centerOf(*screen::findPicture(FOOD_BUTTON))); }
+    void feedOnce() { player.tap(screen::centerOf(*screen::findPicture(BOWL))); }
 };

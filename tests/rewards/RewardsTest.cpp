@@ -12,6 +12,12 @@ namespace {
 constexpr int GEMS = 2;
 constexpr int SPECIAL_FOOD_LEFT = 1;
 constexpr int GEMS_AFTER_VIDEO = GEMS + ITEM_NUM_MOVIE_RECOVERY;
+/// Below the reward window's button, on the window itself.
+constexpr Vec2 BELOW_ITS_BUTTON{0, 400};
+/// Into a special meal, which lasts three seconds.
+constexpr auto INTO_THE_MEAL = 0.5s;
+/// Far more than a meal, a story and an evolution take.
+constexpr int MOST_SETTLES = 40;
 
 class Rewards : public HostTest {
 protected:
@@ -41,7 +47,7 @@ TEST_F(Rewards, EachCodeOfTheHostPaysWhatItsVideoPromised) {
         if (window) {
             screenshot("reward_window");
             // It covers the screen until it is confirmed.
-            player.tap(fromCenter({0, 400}));
+            player.tap(fromCenter(BELOW_ITS_BUTTON));
             EXPECT_TRUE(offersReward());
             confirm();
         }
@@ -55,7 +61,9 @@ TEST_F(Rewards, EachCodeOfTheHostPaysWhatItsVideoPromised) {
 }
 
 TEST_F(Rewards, TheLatestOfTwoCodesFromAnotherThreadIsTheOneThatPays) {
-    for (const auto& [codes, gems] : {std::pair{std::array{3, 1}, GEMS_AFTER_VIDEO}, {std::array{1, 3}, GEMS}}) {
+    for (const auto& [codes, gems] :
+         {std::pair{std::array{VIDEO_WITHOUT_REWARD, INFO_CHARA_VIDEO_WATCHED}, GEMS_AFTER_VIDEO},
+          {std::array{INFO_CHARA_VIDEO_WATCHED, VIDEO_WITHOUT_REWARD}, GEMS}}) {
         start();
         std::jthread([codes] {
             for (const int code : codes)
@@ -71,7 +79,7 @@ TEST_F(Rewards, TheLatestOfTwoCodesFromAnotherThreadIsTheOneThatPays) {
 TEST_F(Rewards, ACodeThatArrivesInTheBackgroundWaitsForThePlayer) {
     start();
     player.leaveApp();
-    answer(2);
+    answer(ITEM_VIDEO_WATCHED);
     player.returnToApp();
     player.nextFrame();
     confirm();
@@ -80,7 +88,7 @@ TEST_F(Rewards, ACodeThatArrivesInTheBackgroundWaitsForThePlayer) {
 
 TEST_F(Rewards, AVideoWatchedBeforeTheFirstMainScreenIsOfferedThere) {
     startAtTitle({.items = GEMS});
-    answer(1);
+    answer(INFO_CHARA_VIDEO_WATCHED);
     tapTitle();
     ASSERT_TRUE(offersReward());
     confirm();
@@ -90,7 +98,7 @@ TEST_F(Rewards, AVideoWatchedBeforeTheFirstMainScreenIsOfferedThere) {
 TEST_F(Rewards, ARewardConfirmedOnTheOutingIsTakenOnceOnTheNextMainScreen) {
     start();
     goOut();
-    answer(2);
+    answer(ITEM_VIDEO_WATCHED);
     confirm();
     EXPECT_FALSE(offersReward());
     EXPECT_EQ(items(), GEMS);
@@ -99,7 +107,7 @@ TEST_F(Rewards, ARewardConfirmedOnTheOutingIsTakenOnceOnTheNextMainScreen) {
     ASSERT_TRUE(offersReward());
     confirm();
     EXPECT_EQ(items(), GEMS_AFTER_VIDEO);
-    closeThanks();
+    closeNotice();
     goOut();
     EXPECT_FALSE(offersReward());
     goHome();
@@ -112,10 +120,9 @@ TEST_F(Rewards, ARewardLeftOnTheBonusStageWhenItEndsIsOfferedAtHome) {
     tapAndSettle(ITEMS);
     tapAndSettle(Text::PlayBonus);
     settle();
-    answer(2);
+    answer(ITEM_VIDEO_WATCHED);
     EXPECT_TRUE(offersReward());
-    // The rest of the cut-in, the ten seconds, the cut-out and the way home.
-    player.wait(20s);
+    player.wait(BONUS_STAGE_TO_HOME);
     ASSERT_NE(screen::find<MainLayer>(), nullptr);
     ASSERT_TRUE(offersReward());
     confirm();
@@ -125,7 +132,7 @@ TEST_F(Rewards, ARewardLeftOnTheBonusStageWhenItEndsIsOfferedAtHome) {
 TEST_F(Rewards, ARewardThatArrivesDuringAnEndingIsOfferedWhenItIsOver) {
     StoryTest::start({.stage = STAGE_NORMAL_A + 1, .experience = FULL_GAUGE, .items = GEMS});
     outgrowStage();
-    answer(2);
+    answer(ITEM_VIDEO_WATCHED);
     EXPECT_FALSE(offersReward());
     watchEnding(1);
     tapAndSettle(Text::RaiseSecond);
@@ -141,9 +148,9 @@ TEST_F(Rewards, TheWindowWaitsForAMealOrAnEvolutionToEnd) {
     for (const int experience : {0, FULL_GAUGE}) {
         StoryTest::start({.experience = experience, .items = GEMS});
         tap(SPECIAL_FOOD);
-        player.wait(0.5s);
-        answer(2);
-        for (int waits = 0; waits < 40 && !offersReward(); ++waits) {
+        player.wait(INTO_THE_MEAL);
+        answer(ITEM_VIDEO_WATCHED);
+        for (int waits = 0; waits < MOST_SETTLES && !offersReward(); ++waits) {
             if (offers(Text::Next))
                 readToLastPage(ParamLoader::getStoryTextList(CharaType::A, 2));
             if (offers(CLOSE))
@@ -154,7 +161,7 @@ TEST_F(Rewards, TheWindowWaitsForAMealOrAnEvolutionToEnd) {
         EXPECT_TRUE(isPlaying()) << "it came before play had resumed";
         confirm();
         EXPECT_EQ(items(), GEMS_AFTER_VIDEO);
-        closeThanks();
+        closeNotice();
         EXPECT_TRUE(isPlaying());
         player.leaveApp();
         EXPECT_EQ(savedMain("CharaStageNow1"), experience == 0 ? 1 : 2);

@@ -18,6 +18,12 @@ namespace {
 constexpr const char* TWITTER = "pb_l_twitter.png";
 constexpr const char* WEIBO = "pb_l_weibo.png";
 constexpr int TAG_SHADOW = 111111;
+// Where the outing puts the info character's prompts, and where the main screen puts the thanks for a post.
+constexpr int TAG_OUTING_SHARE_PROMPT = 2;
+constexpr int TAG_OUTING_VIDEO_PROMPT = 3;
+constexpr int Z_OUTING_PROMPT = 100;
+constexpr int TAG_SHARE_THANKS = 26;
+constexpr int Z_FRONT_POPUP = 300;
 
 class Sharing : public StoryTest {
 protected:
@@ -51,18 +57,9 @@ protected:
     }
 
     /// The info character's long wait is what his controller takes from the answer.
-    int savedLongWait(const char* key = "InfoTimerLongFlgMain") {
-        player.leaveApp();
-        player.returnToApp();
-        return savedGame(key);
-    }
+    int savedLongWait(const char* key = "InfoTimerLongFlgMain") { return savedGameAfterLeaving(key); }
 
-    void goOut() { tapAndSettle("main_ui_out.png"); }
-    int savedItems() {
-        player.leaveApp();
-        player.returnToApp();
-        return savedGame("ItemBonusStage");
-    }
+    int savedItems() { return savedGameAfterLeaving("ItemBonusStage"); }
 
     std::vector<bool> relayed;
     void listenForResults() {
@@ -209,9 +206,9 @@ TEST_F(Sharing, EachPromptShowsTheLookThatHisRequestNames) {
 
 TEST_F(Sharing, TheOutingOpensBothPromptsAboveItsMenusAndTakesEitherAnswer) {
     const std::tuple<const char*, int, const char*, int> cases[] = {
-        {CUSTOM_EVENT_POP_INFO_SNS_OPEN, 2, TWITTER, 1},
-        {CUSTOM_EVENT_POP_INFO_SNS_OPEN, 2, CLOSE, 0},
-        {CUSTOM_EVENT_POP_INFO_MOVIE_OPEN, 3, CLOSE, 0},
+        {CUSTOM_EVENT_POP_INFO_SNS_OPEN, TAG_OUTING_SHARE_PROMPT, TWITTER, 1},
+        {CUSTOM_EVENT_POP_INFO_SNS_OPEN, TAG_OUTING_SHARE_PROMPT, CLOSE, 0},
+        {CUSTOM_EVENT_POP_INFO_MOVIE_OPEN, TAG_OUTING_VIDEO_PROMPT, CLOSE, 0},
     };
     for (const auto& [event, tag, button, longWait] : cases) {
         start();
@@ -222,8 +219,8 @@ TEST_F(Sharing, TheOutingOpensBothPromptsAboveItsMenusAndTakesEitherAnswer) {
         settle();
         const auto* popup = outing->getChildByTag<InfoOfferPop>(tag);
         ASSERT_NE(popup, nullptr) << event;
-        EXPECT_EQ(popup->getZOrder(), 100);
-        if (tag == 2)
+        EXPECT_EQ(popup->getZOrder(), Z_OUTING_PROMPT);
+        if (tag == TAG_OUTING_SHARE_PROMPT)
             screenshot("share-prompt-outing");
         tapAndSettle(button);
         EXPECT_EQ(screen::find<InfoOfferPop>(), nullptr);
@@ -239,20 +236,21 @@ TEST_F(Sharing, TheOutingOpensBothPromptsAboveItsMenusAndTakesEitherAnswer) {
 }
 
 TEST_F(Sharing, AMadePostBringsItemsAndThanksOnEitherScreen) {
-    start({.items = 4});
+    constexpr int itemsBefore = 4;
+    start({.items = itemsBefore});
     auto* home = screen::find<MainLayer>();
     home->callbeckSnsTwitter(false);
     player.wait(1s);
     EXPECT_EQ(screen::find<EndSnsPop>(), nullptr);
-    EXPECT_EQ(savedItems(), 4);
+    EXPECT_EQ(savedItems(), itemsBefore);
 
     home->callbeckSnsTwitter(true);
     EXPECT_FALSE(isPlaying());
-    EXPECT_EQ(savedItems(), 4 + ITEM_NUM_POST_TWITTER);
+    EXPECT_EQ(savedItems(), itemsBefore + ITEM_NUM_POST_TWITTER);
     settle();
-    const auto* thanks = home->getChildByTag<EndSnsPop>(26);
+    const auto* thanks = home->getChildByTag<EndSnsPop>(TAG_SHARE_THANKS);
     ASSERT_NE(thanks, nullptr);
-    EXPECT_EQ(thanks->getZOrder(), 300);
+    EXPECT_EQ(thanks->getZOrder(), Z_FRONT_POPUP);
     player.wait(1s);
     tapAndSettle(CLOSE);
     EXPECT_TRUE(isPlaying());
@@ -261,7 +259,7 @@ TEST_F(Sharing, AMadePostBringsItemsAndThanksOnEitherScreen) {
     screen::find<SubLayer>()->callbeckSnsTwitter(true);
     settle();
     EXPECT_NE(screen::find<EndSnsPop>(), nullptr);
-    EXPECT_EQ(savedItems(), 4 + 2 * ITEM_NUM_POST_TWITTER);
+    EXPECT_EQ(savedItems(), itemsBefore + 2 * ITEM_NUM_POST_TWITTER);
     player.wait(1s);
     tapAndSettle(CLOSE);
     EXPECT_EQ(screen::find<EndSnsPop>(), nullptr);

@@ -118,11 +118,12 @@ TEST_F(Shop, OnlyASuccessIsCreditedAndEachPaymentOnlyOnce) {
         store.answer(result);
         player.nextFrame();
         EXPECT_FALSE(isWaiting());
-        player.leaveApp();
-        player.returnToApp();
-        EXPECT_EQ(savedGame("ItemBonusStage"), items) << result.orderId << " " << static_cast<int>(result.status);
+        EXPECT_EQ(savedGameAfterLeaving("ItemBonusStage"), items)
+            << result.orderId << " " << static_cast<int>(result.status);
     }
-    EXPECT_THAT(ends, testing::ElementsAre(1, 2, IAP_RTN_SUCCESS, IAP_RTN_SUCCESS));
+    EXPECT_THAT(ends,
+                testing::ElementsAre(static_cast<int>(PurchaseStatus::Failure),
+                                     static_cast<int>(PurchaseStatus::Cancelled), IAP_RTN_SUCCESS, IAP_RTN_SUCCESS));
     // No answer is left to wait for.
     player.wait(std::chrono::seconds(SEC_PURCHASE_TIMEOUT + 1));
     EXPECT_EQ(ends.size(), 4U);

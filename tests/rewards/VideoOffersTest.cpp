@@ -10,13 +10,20 @@ using namespace engine;
 namespace {
 
 constexpr const char* CLOSE_OFFER = "Vrkres/VrkADCloseoff.png";
+/// Longer ago than any cooldown lasts.
+constexpr std::int64_t LONG_AGO = 2 * 3600;
+/// Into the item video's cooldown of five minutes, and then past its end.
+constexpr double INTO_THE_COOLDOWN = 100;
+constexpr double PAST_THE_COOLDOWN = 200;
+/// More than the refill video's half hour.
+constexpr double MORE_THAN_HALF_AN_HOUR = 1900;
 
 class VideoOffers : public HostTest {
 protected:
     /// A player who has seen the offers before, with no cooldown running.
     Progress seasoned(const Progress& progress = {}) {
         Progress seasoned = progress;
-        const std::int64_t longAgo = device.getWallClock() - 7200;
+        const std::int64_t longAgo = device.getWallClock() - LONG_AGO;
         seasoned.keyValues = {
             {"GameTime", 1}, {"ItemStartTime", longAgo}, {"ExpStartTime", longAgo}, {"InfoCharaStartTime", longAgo}};
         return seasoned;
@@ -42,7 +49,7 @@ TEST_F(VideoOffers, TheItemOfferClosesWithoutCostAndItsPlayStartsTheCooldown) {
     tapAndSettle(Text::GetItems);
     ASSERT_NE(screen::find<VrkADVideoLayer>(), nullptr);
     screenshot("item_offer");
-    player.tap(fromCenter({0, 500}));
+    player.tap(fromCenter(BELOW_THE_BUTTONS));
     EXPECT_NE(screen::find<VrkADVideoLayer>(), nullptr) << "a tap beside its buttons";
     tapAndSettle(CLOSE_OFFER);
     EXPECT_EQ(screen::find<VrkADVideoLayer>(), nullptr);
@@ -72,7 +79,7 @@ TEST_F(VideoOffers, TheCooldownCountsOnAcrossARestartUntilTheWallClockHasEndedIt
     const std::int64_t played = storedItemStart();
 
     player.kill();
-    device.moveClock(100 - (device.getWallClock() - played));
+    device.moveClock(INTO_THE_COOLDOWN - static_cast<double>(device.getWallClock() - played));
     restart();
     openItems();
     player.nextFrame();
@@ -84,7 +91,7 @@ TEST_F(VideoOffers, TheCooldownCountsOnAcrossARestartUntilTheWallClockHasEndedIt
         << testing::PrintToString(screen::texts()) << " instead of about " << Vrkmanager::formatTime(left);
 
     player.kill();
-    device.moveClock(200);
+    device.moveClock(PAST_THE_COOLDOWN);
     restart();
     openItems();
     player.nextFrame();
@@ -103,7 +110,7 @@ TEST_F(VideoOffers, TimeAwayCountsAgainstTheRefillVideosHalfHour) {
         tapAndSettle(CLOSE);
     ASSERT_TRUE(isPlaying());
 
-    awayFor(1900);
+    awayFor(MORE_THAN_HALF_AN_HOUR);
     goOut();
     goHome();
     tapAndSettle(SPECIAL_FOOD);

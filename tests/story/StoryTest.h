@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rewards/Vrkmanager.h"
 #include "support/GameTest.h"
 
 #include <functional>
@@ -16,6 +17,23 @@ protected:
     static constexpr const char* ITEMS = "main_ui_shop.png";
     static constexpr const char* SPECIAL_FOOD = "main_ui_EXP_upA.png";
     static constexpr const char* BADGE = "main_ui_new.png";
+    static constexpr const char* OUTING = "main_ui_out.png";
+    static constexpr const char* HELP = "main_ui_menu_help.png";
+    static constexpr const char* SETTINGS = "main_ui_menu_set.png";
+    /// The ordinary food, one portion a tap.
+    static constexpr const char* BOWL = "main_ui_EXP_small.png";
+    // The reward video's own buttons, which always speak Chinese.
+    static constexpr const char* PLAY_VIDEO = "播放视频";
+    static constexpr const char* CONFIRM = "确认";
+    // The host's codes once a video has been watched.
+    static constexpr int INFO_CHARA_VIDEO_WATCHED = static_cast<int>(Vrkmanager::Reward::InfoCharaItems);
+    static constexpr int ITEM_VIDEO_WATCHED = static_cast<int>(Vrkmanager::Reward::PopupItems);
+    static constexpr int VIDEO_WITHOUT_REWARD = static_cast<int>(Vrkmanager::Reward::Nothing);
+    static constexpr int REFILL_VIDEO_WATCHED = static_cast<int>(Vrkmanager::Reward::SpecialFood);
+    /// A portion of special food, eaten.
+    static constexpr auto EATING_SPECIAL_FOOD = 3s;
+    /// A notice's close button flies in before it can be touched.
+    static constexpr auto NOTICE_CLOSE_DELAY = 1.5s;
     /// More than any stage needs.
     static constexpr int FULL_GAUGE = 1'000'000;
 
@@ -29,6 +47,12 @@ protected:
     void tapAndSettle(const auto& button) {
         tap(button);
         settle();
+    }
+    void goOut() { tapAndSettle(OUTING); }
+    /// Closes a notice, such as the thanks for a video or a post, once its close button has come in.
+    void closeNotice() {
+        player.wait(NOTICE_CLOSE_DELAY);
+        tapAndSettle(CLOSE);
     }
     static bool offers(const std::string& titleOrPicture) { return screen::findButton(titleOrPicture) != nullptr; }
     static bool offers(Text title) { return offers(text(title)); }

@@ -52,6 +52,12 @@ protected:
     int savedMain(const std::string& key) const { return saved(MAIN_FILE, key); }
     int savedGame(const std::string& key) const { return saved(GAME_FILE, key); }
     int saved(const std::string& file, const std::string& key) const;
+    /// After a trip to the background and back, which writes the game file.
+    int savedGameAfterLeaving(const std::string& key) {
+        player.leaveApp();
+        player.returnToApp();
+        return savedGame(key);
+    }
     /// Empty when there is no readable file.
     engine::ValueMap readEntries(const std::string& file) const;
     /// Numbers are written as text, as in the save files.
