@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 using namespace engine;
@@ -87,4 +89,13 @@ TEST_F(JavaHostTest, AThreadThatJavaDoesNotKnowMayCall) {
     std::jthread([this] { EXPECT_EQ(host.call(NEGATE, {true}), Value(false)); }).join();
 }
 
+}
+
+// The Java machine is never destroyed, and under -Xcheck:jni its own thread keeps checking the signal handlers while
+// the process unwinds its libraries at exit, which it may report as a change. The process leaves at once instead.
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    std::fflush(nullptr);
+    std::_Exit(result);
 }
