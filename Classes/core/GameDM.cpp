@@ -29,12 +29,12 @@ int maskOf(int bit) {
     return bit >= 0 && bit < BITS_PER_WORD ? static_cast<int>(1U << bit) : 0;
 }
 
-void keepUnreadable(SaveFile& file) {
-    if (const std::optional<std::string> kept = file.setAside())
-        logError("The save file %s cannot be read. It is kept as %s.", file.getPath().c_str(), kept->c_str());
-    else
-        logError("The save file %s can be neither read nor moved. It is not saved over.", file.getPath().c_str());
+/// Moves a file out of the way of the defaults, and says what became of it, after its name.
+std::string keep(SaveFile& file) {
+    const std::optional<std::string> kept = file.setAside();
+    return kept ? "is kept as " + *kept : "cannot be moved, and is not saved over";
 }
+
 }
 
 bool GameDM::init() {
@@ -51,17 +51,25 @@ bool GameDM::init() {
 }
 
 bool GameDM::loadMainData() {
+    // Without the main file the game begins anew, and its defaults would replace the game file too. That goes first:
+    // alone, it would be taken for a leftover.
     if (!main_.load()) {
-        // The defaults will replace the game file too. It goes first: alone, it would be taken for a leftover.
-        game_.setAside();
-        keepUnreadable(main_);
+        const std::string game =
+            game_.exists() ? format(" The game begins anew, and %s %s.", game_.getPath().c_str(), keep(game_).c_str())
+                           : "";
+        logError("The save file %s cannot be read. It %s.%s", main_.getPath().c_str(), keep(main_).c_str(),
+                 game.c_str());
+    } else if (main_.isEmpty() && game_.exists()) {
+        const std::string game = keep(game_);
+        logError("The save file %s is missing or empty, so the game begins anew, and %s %s.", main_.getPath().c_str(),
+                 game_.getPath().c_str(), game.c_str());
     }
     return !main_.isEmpty();
 }
 
 void GameDM::loadGameData() {
     if (!game_.load())
-        keepUnreadable(game_);
+        logError("The save file %s cannot be read. It %s.", game_.getPath().c_str(), keep(game_).c_str());
     if (game_.isEmpty())
         setInitGameData();
 }

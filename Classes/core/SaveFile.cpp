@@ -22,10 +22,13 @@ bool SaveFile::save() {
 }
 
 std::optional<std::string> SaveFile::setAside() {
-    const bool exists = files().exists(getPath());
-    std::optional<std::string> kept = exists ? files().setAside(getPath()) : std::nullopt;
-    awaitsSettingAside_ = exists && !kept;
+    std::optional<std::string> kept = exists() ? files().setAside(getPath()) : std::nullopt;
+    awaitsSettingAside_ = exists() && !kept;
     return kept;
+}
+
+bool SaveFile::exists() const {
+    return files().exists(getPath());
 }
 
 std::string SaveFile::getPath() const {

@@ -19,6 +19,7 @@ public:
     std::optional<std::string> setAside();
 
     std::string getPath() const;
+    bool exists() const;
     bool isEmpty() const { return entries_.empty(); }
     /// Null when absent.
     engine::Value getValue(const std::string& key) const;

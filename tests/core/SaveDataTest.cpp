@@ -5,6 +5,7 @@
 #include <limits>
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -41,7 +42,8 @@ TEST_F(SaveData, ATornMainFileIsKeptWithTheGameFileAndNeverOverAnEarlierCopy) {
     writeFile(MAIN_FILE, firstTorn);
 
     launchToTitle();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(pathOf("WQ_data_main.kept"))));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(AllOf(HasSubstr(pathOf("WQ_data_main.kept")), HasSubstr(pathOf("WQ_data_game.kept")))));
     EXPECT_EQ(readFile("WQ_data_main.kept"), firstTorn);
     EXPECT_EQ(readFile("WQ_data_game.kept"), firstGame);
     // The game goes on as at a first start.
@@ -57,6 +59,33 @@ TEST_F(SaveData, ATornMainFileIsKeptWithTheGameFileAndNeverOverAnEarlierCopy) {
     EXPECT_EQ(readFile("WQ_data_main.kept2"), "\x01 not a property list");
     EXPECT_EQ(readFile("WQ_data_game.kept2"), secondGame);
     EXPECT_EQ(savedMain("CharaStageNow1"), 1);
+}
+
+TEST_F(SaveData, WithoutAMainFileTheGameBeginsAnewAndKeepsTheGameFile) {
+    for (const bool empty : {false, true}) {
+        std::filesystem::remove_all(pathOf(""));
+        std::filesystem::create_directory(pathOf(""));
+        writeProgress({.stage = STAGE, .food = FOOD});
+        const std::string game = readFile(GAME_FILE);
+        if (empty)
+            writeEntries(MAIN_FILE, {});
+        else
+            std::filesystem::remove(pathOf(MAIN_FILE));
+
+        launchToTitle();
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(AllOf(HasSubstr(pathOf(MAIN_FILE)), HasSubstr(pathOf("WQ_data_game.kept")))))
+            << empty;
+        EXPECT_EQ(readFile("WQ_data_game.kept"), game);
+        EXPECT_FALSE(exists("WQ_data_main.kept"));
+        EXPECT_EQ(readEntries(MAIN_FILE), defaultsOf(save::File::Main));
+        EXPECT_EQ(readEntries(GAME_FILE), defaultsOf(save::File::Game));
+
+        // A later start finds both files, and keeps nothing more.
+        launchToTitle();
+        EXPECT_THAT(takeErrors(), testing::IsEmpty());
+        EXPECT_FALSE(exists("WQ_data_game.kept2"));
+    }
 }
 
 TEST_F(SaveData, ATornGameFileIsKeptAndTheProgressOfTheMainFileStays) {
