@@ -39,6 +39,7 @@ constexpr const char* CUSTOM_EVENT_UPDATE_MENU_SHOW_NEW = "ce_UpdateMenuShowNew"
 constexpr const char* CUSTOM_EVENT_MENU_ITEM_BALOON_ACTION = "ce_MenuItemBalloonAction";
 constexpr const char* EVENT_ADOK = "ADOK";
 constexpr const char* CUSTOM_EVENT_MAIN_BGM_PLAY = "ce_MainBgmPlay";
+/// Carries the price in bonus-stage items, which the stage takes as it begins.
 constexpr const char* CUSTOM_EVENT_TRANS_BONUSSCENE = "ce_TransBonusScene";
 constexpr const char* CUSTOM_EVENT_TRANS_WEBSCENE = "ce_TransWebScene";
 

@@ -48,11 +48,12 @@ void transMainScene(TransType type, CharaType chara, FromType from) {
     change(type, build<MainLayer>(chara, from));
 }
 
-void transSubScene(TransType type, SubLayerType field, CharaType chara) {
+SubLayer* transSubScene(TransType type, SubLayerType field, CharaType chara) {
     SubLayer* screen = SubLayer::create();
     screen->initStage(field);
     screen->setChara(chara);
     change(type, screen);
+    return screen;
 }
 
 void transOpeningScene(TransType type, bool fromList) {
@@ -107,9 +108,9 @@ void TransScenes::toSubScene() {
     transSubScene(Replace, SubLayerType::Outing, CharaType::A);
 }
 
-void TransScenes::toBonusScene(CharaType chara) {
+void TransScenes::toBonusScene(CharaType chara, int price) {
     removeAllCacheData();
-    transSubScene(Replace, SubLayerType::BonusStage, chara);
+    transSubScene(Replace, SubLayerType::BonusStage, chara)->setPrice(price);
 }
 
 void TransScenes::toEndingScene(CharaType chara, int ending) {

@@ -18,7 +18,9 @@ public:
     void toMainSceneFromOther(CharaType chara);
     void toMainSceneFromEnding(CharaType chara);
     void toSubScene();
-    void toBonusScene(CharaType chara);
+    /// The stage takes the price from the items as its ten seconds begin, so that no save holds the price without what
+    /// it bought.
+    void toBonusScene(CharaType chara, int price);
     void toEndingScene(CharaType chara, int ending);
 
     // The gallery's replays, over the main screen, and the way back to it. Only an ending saves.

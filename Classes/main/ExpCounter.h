@@ -17,7 +17,8 @@ public:
 
     /// A normal food. A full gauge is posted at once, before the value is stored.
     void addExp();
-    /// A special food. Once she has eaten it, a full gauge is posted, or else CUSTOM_EVENT_EXP_COUNTER_UP.
+    /// A special food, stored at once in memory. Once she has eaten it, a full gauge is posted, or else
+    /// CUSTOM_EVENT_EXP_COUNTER_UP.
     void addExpSp();
     /// Starts from nothing at the stage that is now stored.
     void updateGauge();

@@ -89,13 +89,17 @@ void ExpLargeButton::buttonTapped() {
     tapEffect();
     locked_ = useSpFood();
     events().post(locked_ ? CUSTOM_EVENT_CHARA_EAT_SP_FOOD : CUSTOM_EVENT_CHECK_POP_EXPL_RECOVER_OPEN);
+    // Whoever hears of the meal has stored what it gives her, so that the portion and its worth are written together.
+    if (locked_)
+        gdm()->saveGameData();
 }
 
 bool ExpLargeButton::useSpFood() {
     const int stock = getStock();
     if (stock < 1)
         return false;
-    storeStock(stock - 1);
+    gdm()->setFoodSpecial(chara_, stock - 1);
+    setSpFoodNum(stock - 1);
     if (stock == MAX_FOOD_SPECIAL) {
         timer_->saveNowTime();
         startTimer();

@@ -20,7 +20,7 @@ public:
     void setMenuEnabled(bool enabled);
     /// The portion has been eaten, so another may be given.
     void endSpFoodAction() { locked_ = false; }
-    /// Fills the stocks of both heroines.
+    /// Fills the stocks of both heroines, and writes the game file with whatever paid for it.
     void allRecover();
 
 private:
@@ -30,6 +30,7 @@ private:
     void initTimer();
 
     void buttonTapped();
+    /// Takes a portion, in memory only.
     bool useSpFood();
     int getStock() const;
     void storeStock(int stock);

@@ -811,9 +811,9 @@ void MainLayer::transOtherScene() {
     gts()->toSubScene();
 }
 
-void MainLayer::transBonusScene() {
+void MainLayer::transBonusScene(const Value& price) {
     if (beginLeaving())
-        gts()->toBonusScene(chara_);
+        gts()->toBonusScene(chara_, price.asInt());
 }
 
 void MainLayer::transWebScene() {

@@ -184,7 +184,8 @@ private:
     bool beginLeaving();
     void removeCustomEvent();
     void transOtherScene();
-    void transBonusScene();
+    /// The payload is the price in bonus-stage items.
+    void transBonusScene(const engine::Value& price);
     void transWebScene();
     void transEndingScene(int ending);
     void transDebugScene();

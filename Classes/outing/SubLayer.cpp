@@ -189,7 +189,7 @@ void SubLayer::transMainScene(CharaType chara) {
 
 void SubLayer::transBonusScene() {
     if (beginLeaving())
-        gts()->toBonusScene(chara_);
+        gts()->toBonusScene(chara_, 0);
 }
 
 bool SubLayer::beginLeaving() {
@@ -209,6 +209,8 @@ void SubLayer::startBounusCutin() {
 }
 
 void SubLayer::startBounusStage() {
+    // In memory only: the next save, at the latest on the way home, writes it with the food gathered.
+    gdm()->addItemBonusStage(-std::exchange(price_, 0));
     banner_->setVisible(false);
     bonusField_->startBonus();
     countdown_->startTimer();

@@ -24,6 +24,8 @@ public:
     void initStage(SubLayerType type);
     /// The heroine to whom the bonus stage returns.
     void setChara(CharaType chara) { chara_ = chara; }
+    /// The bonus-stage items that the bonus stage takes as it begins.
+    void setPrice(int items) { price_ = items; }
 
     void onEnterTransitionDidFinish() override;
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -85,6 +87,7 @@ private:
     SubLayerType type_ = SubLayerType::Outing;
     int stage_ = 0;
     CharaType chara_ = CharaType::A;
+    int price_ = 0;
     bool leaving_ = false;
     bool videoWatched_ = false;
     bool adCharaVideo_ = false;

@@ -123,8 +123,8 @@ void ExpLRecoverPop::showWarningExpLFull() {
 void ExpLRecoverPop::recoverExpLItem() {
     if (!hasEnoughItems())
         return events().post(CUSTOM_EVENT_POP_SHOP_OPEN);
+    // The main screen refills the stock as it hears of it, and writes the items and the stock at once.
     gdm()->addItemBonusStage(-ITEM_NUM_RECOVERY_EXP_L);
-    gdm()->saveGameData();
     events().post(CUSTOM_EVENT_MENU_ITEM_BALOON_ACTION);
     events().post(CUSTOM_EVENT_EXPL_RECOVER_ALL_ITEM);
 }

@@ -77,7 +77,6 @@ void ItemPop::checkGoBonuStage() {
     if (getCount() < ITEM_NUM_PLAY_BONUSSTAGE)
         return showShopPop();
     paid_ = true;
-    useItem();
     transBonusStage();
 }
 
@@ -90,13 +89,8 @@ int ItemPop::getCount() {
     return gdm()->getItemBonusStage();
 }
 
-void ItemPop::useItem() {
-    gdm()->addItemBonusStage(-ITEM_NUM_PLAY_BONUSSTAGE);
-    gdm()->saveGameData();
-}
-
 void ItemPop::transBonusStage() {
-    events().post(CUSTOM_EVENT_TRANS_BONUSSCENE);
+    events().post(CUSTOM_EVENT_TRANS_BONUSSCENE, ITEM_NUM_PLAY_BONUSSTAGE);
 }
 
 void ItemPop::showShopPop() {

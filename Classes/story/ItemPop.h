@@ -17,7 +17,7 @@ private:
     void checkGoBonuStage();
     void onRewardVideoTapped();
     static int getCount();
-    static void useItem();
+    /// Leaves for the bonus stage, which takes its price from the items as it begins.
     static void transBonusStage();
     void showShopPop();
 

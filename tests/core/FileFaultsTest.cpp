@@ -3,6 +3,7 @@
 #include "core/OldSaveFiles.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Sprite.h"
+#include "outing/SubChara.h"
 #include "platform/headless/FaultyFileSystem.h"
 #include "story/StoryTest.h"
 
@@ -21,13 +22,29 @@ constexpr int OLDER_FORMAT = 3;
 constexpr int EVOLVING_STAGE = 3;
 constexpr int FIRST_BRANCH = STAGE_NORMAL_A + 1;
 constexpr int MAX_PAGES = 20;
+constexpr int EXPERIENCE = 7;
+constexpr std::size_t BONUS_PICKUPS_TAKEN = 3;
+constexpr auto BONUS_STAGE = 20s;
+
+int specialFoodGain() {
+    return ParamLoader::getStageMainNumber(CharaType::A, StageMain::SpecialFoodExp, 1);
+}
+
+/// On a screen of the outing or the bonus stage.
+void takePickups(Player& player, std::size_t count) {
+    std::vector<Sprite*> pickups = screen::findAll<Sprite>();
+    std::erase_if(pickups, [](const Sprite* sprite) { return !dynamic_cast<SubChara*>(sprite->getParent()); });
+    ASSERT_GE(pickups.size(), count);
+    for (std::size_t index = 0; index < count; ++index)
+        player.tap(screen::centerOf(*pickups[index]));
+}
 
 /// What may be on the disk: a file's bytes, or nothing.
 using Contents = std::optional<std::string>;
 
 }
 
-enum class Moment { StartUp, Migration, Evolution, Ending };
+enum class Moment { StartUp, Migration, Evolution, Ending, SpecialFood, BonusStage, Refill };
 
 /// Plays one moment of the game again and again, with a failure or a kill at each of its file operations in turn.
 class FileFaults : public StoryTest, public testing::WithParamInterface<std::tuple<Moment, Fault>> {
@@ -180,6 +197,56 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
                     EXPECT_EQ(stage, gdm()->isCharaComplete(CharaType::A, 0) ? 1 : FIRST_BRANCH);
                 },
         };
+    // What is spent and what it buys are on the disk together, or neither is. The files are read as the start wrote
+    // them, before the feeding.
+    case Moment::SpecialFood:
+        return {
+            .prepare = [this] { start({.food = FOOD, .experience = EXPERIENCE}); },
+            .play =
+                [this] {
+                    tap(SPECIAL_FOOD);
+                    player.wait(EATING_SPECIAL_FOOD);
+                },
+            .expect =
+                [this] {
+                    const bool eaten = savedGame("FoodSpecial1") < MAX_FOOD_SPECIAL;
+                    EXPECT_EQ(savedGame("FoodSpecial1"), eaten ? MAX_FOOD_SPECIAL - 1 : MAX_FOOD_SPECIAL);
+                    EXPECT_EQ(savedGame("Experience1"), eaten ? EXPERIENCE + specialFoodGain() : EXPERIENCE);
+                },
+        };
+    case Moment::BonusStage:
+        return {
+            .prepare = [this] { start({.food = FOOD, .items = ITEM_NUM_PLAY_BONUSSTAGE}); },
+            .play =
+                [this] {
+                    tapAndSettle(ITEMS);
+                    tapAndSettle(Text::PlayBonus);
+                    player.wait(BONUS_CUT_IN);
+                    takePickups(player, BONUS_PICKUPS_TAKEN);
+                    player.wait(BONUS_STAGE);
+                },
+            .expect =
+                [this] {
+                    const bool played = savedGame("ItemBonusStage") == 0;
+                    EXPECT_EQ(savedGame("ItemBonusStage"), played ? 0 : ITEM_NUM_PLAY_BONUSSTAGE);
+                    EXPECT_EQ(savedGame("FoodNormal"), played ? FOOD + static_cast<int>(BONUS_PICKUPS_TAKEN) : FOOD);
+                },
+        };
+    case Moment::Refill:
+        return {
+            .prepare =
+                [this] {
+                    start({.food = FOOD, .specialFood = 0, .items = ITEM_NUM_RECOVERY_EXP_L});
+                    tapAndSettle(SPECIAL_FOOD);
+                },
+            .play = [this] { tapAndSettle(Text::RefillWithItems); },
+            .expect =
+                [this] {
+                    const bool refilled = savedGame("ItemBonusStage") == 0;
+                    EXPECT_EQ(savedGame("ItemBonusStage"), refilled ? 0 : ITEM_NUM_RECOVERY_EXP_L);
+                    EXPECT_EQ(savedGame("FoodSpecial1"), refilled ? MAX_FOOD_SPECIAL : 0);
+                },
+        };
     }
     return {};
 }
@@ -196,13 +263,15 @@ TEST_P(FileFaults, EachFileStaysWholeAndTheNextStartPlaysOn) {
 }
 
 std::string nameOf(const testing::TestParamInfo<FileFaults::ParamType>& info) {
-    static constexpr const char* MOMENTS[] = {"StartUp", "Migration", "Evolution", "Ending"};
+    static constexpr const char* MOMENTS[] = {"StartUp",     "Migration",  "Evolution", "Ending",
+                                              "SpecialFood", "BonusStage", "Refill"};
     const auto [moment, fault] = info.param;
     return std::string(MOMENTS[static_cast<int>(moment)]) + (fault == Fault::Fail ? "Failing" : "Killed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, FileFaults,
                          testing::Combine(testing::Values(Moment::StartUp, Moment::Migration, Moment::Evolution,
-                                                          Moment::Ending),
+                                                          Moment::Ending, Moment::SpecialFood, Moment::BonusStage,
+                                                          Moment::Refill),
                                           testing::Values(Fault::Fail, Fault::Kill)),
                          nameOf);

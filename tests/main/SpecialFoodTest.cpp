@@ -62,6 +62,19 @@ TEST_F(SpecialFood, APortionIsWorthManyFoodsAndPlayResumesAfterTheMeal) {
     EXPECT_EQ(gauge(), gaugeOf(specialGain(1) + normalGain(1), 1));
 }
 
+TEST_F(SpecialFood, APortionIsSavedWithWhatItGaveHerWheneverTheGameIsKilled) {
+    constexpr int EXPERIENCE = 7;
+    // She eats for three seconds.
+    for (const Player::Seconds after : {0.0s, 0.5s, 1.5s, 2.9s, 4.0s}) {
+        start({.experience = EXPERIENCE});
+        tap(SPECIAL_FOOD);
+        player.wait(after);
+        restart();
+        EXPECT_EQ(stockPicture(), "main_ui_EXP_up_2.png") << after.count();
+        EXPECT_EQ(gauge(), gaugeOf(EXPERIENCE + specialGain(1), 1)) << after.count();
+    }
+}
+
 TEST_F(SpecialFood, OneThatFillsTheGaugeSendsHerToTheCentreOnlyAfterTheMeal) {
     start({.experience = maxExp(1) - 1});
     tap(SPECIAL_FOOD);

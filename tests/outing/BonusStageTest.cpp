@@ -1,15 +1,16 @@
+#include "core/GameDM.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "outing/FieldTest.h"
+
+#include <functional>
 
 using namespace engine;
 using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
-
-constexpr auto CUT_IN = 3.05s;
 
 class BonusStage : public FieldTest {
 protected:
@@ -70,9 +71,49 @@ TEST_F(BonusStage, RunsItsCutInTenSecondsAndCutOutAndThenGoesHome) {
     EXPECT_EQ(savedGame("ExistFoodNormal"), 4);
 }
 
+TEST_F(BonusStage, ItsPriceIsSavedOnlyWithTheFoodThatItGathersWheneverTheGameIsKilled) {
+    constexpr int FOOD = 10;
+    constexpr std::size_t TAKEN = 3;
+    struct Case {
+        const char* moment;
+        std::function<void()> play;
+        bool paid;
+    };
+    const auto gather = [this] {
+        player.wait(BONUS_CUT_IN);
+        takePickups(TAKEN);
+        player.wait(FLIGHT);
+    };
+    const Case cases[] = {
+        {"in the cut-in", [this] { player.wait(1s); }, false},
+        {"in the ten seconds", gather, false},
+        {"after a trip to the background",
+         [&] {
+             gather();
+             player.leaveApp();
+             player.returnToApp();
+         },
+         true},
+        {"at home",
+         [&] {
+             gather();
+             for (int second = 0; second < 20 && !isAtHome(); ++second)
+                 player.wait(1s);
+         },
+         true},
+    };
+    for (const auto& [moment, play, paid] : cases) {
+        startBonus({.food = FOOD, .items = ITEM_NUM_PLAY_BONUSSTAGE});
+        play();
+        restart();
+        EXPECT_EQ(gdm()->getItemBonusStage(), paid ? 0 : ITEM_NUM_PLAY_BONUSSTAGE) << moment;
+        EXPECT_EQ(gdm()->getFoodNormal(), paid ? FOOD + static_cast<int>(TAKEN) : FOOD) << moment;
+    }
+}
+
 TEST_F(BonusStage, TheFieldRefillsOnlyOnceItIsEmpty) {
     startBonus();
-    player.wait(CUT_IN);
+    player.wait(BONUS_CUT_IN);
     takePickups(19);
     player.wait(2s);
     ASSERT_THAT(pickups(), SizeIs(1));
@@ -92,7 +133,7 @@ TEST_F(BonusStage, EveryPartOfTheForestHasItsOwnPicture) {
     int background = 0;
     for (const int stage : {1, 4, 6, 9, 10, 11}) {
         startBonus({.stage = stage});
-        player.wait(CUT_IN + 1.1s);
+        player.wait(BONUS_CUT_IN + 1.1s);
         EXPECT_TRUE(screen::showsPicture(format("bg_bonus%02d.png", ++background))) << stage;
         EXPECT_TRUE(screen::showsPicture(format("bonus%02d_1.png", stage))) << stage;
         screenshot(format("bonus_%02d", stage));

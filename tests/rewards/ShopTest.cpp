@@ -175,7 +175,8 @@ TEST_F(Shop, AnItemSpentFromTheShopOpensTheBonusStage) {
     shop->useItem();
     settle();
     EXPECT_NE(screen::find<SubLayer>(), nullptr);
-    EXPECT_EQ(savedGame("ItemBonusStage"), 1);
+    player.wait(BONUS_CUT_IN);
+    EXPECT_EQ(savedGameAfterLeaving("ItemBonusStage"), 1);
 }
 
 TEST_F(Shop, AnActivityThatSellsByItselfIsAskedThroughTheHostAndHeardWhileItsManagerLives) {

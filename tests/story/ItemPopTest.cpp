@@ -26,17 +26,23 @@ TEST_F(Items, FiveOpenTheBonusStageAndFourDoNot) {
 
     open({.items = 5});
     tapAndSettle(Text::PlayBonus);
-    EXPECT_EQ(savedGame("ItemBonusStage"), 0);
     EXPECT_TRUE(screen::showsPicture("bg_bonus01.png"));
+    EXPECT_EQ(savedGame("ItemBonusStage"), 5) << "taken as the ten seconds begin";
+    player.wait(BONUS_CUT_IN);
+    EXPECT_EQ(savedGameAfterLeaving("ItemBonusStage"), 0);
 }
 
 TEST_F(Items, OnePopupChargesOnce) {
     open({.items = 12});
     // With nobody to change the scene, the popup stays in reach.
     events().removeListeners(CUSTOM_EVENT_TRANS_BONUSSCENE);
+    std::vector<int> prices;
+    events().listen(CUSTOM_EVENT_TRANS_BONUSSCENE, nullptr,
+                    [&prices](const Value& price) { prices.push_back(price.asInt()); });
     tap(Text::PlayBonus);
     tap(Text::PlayBonus);
-    EXPECT_EQ(savedGame("ItemBonusStage"), 7);
+    EXPECT_THAT(prices, testing::ElementsAre(ITEM_NUM_PLAY_BONUSSTAGE));
+    EXPECT_EQ(savedGameAfterLeaving("ItemBonusStage"), 12);
 }
 
 TEST_F(Items, TheVideoButtonWaitsOutItsCooldownAndThenLeadsToTheOffer) {

@@ -34,6 +34,8 @@ class GameTest : public DeviceTest {
 protected:
     static constexpr const char* MAIN_FILE = "WQ_data_main";
     static constexpr const char* GAME_FILE = "WQ_data_game";
+    /// From the bonus stage's first frame to the start of its ten seconds.
+    static constexpr auto BONUS_CUT_IN = 3.05s;
 
     /// Writes the save files, launches, taps the title and waits for the screen that follows.
     void start(const Progress& progress = {});

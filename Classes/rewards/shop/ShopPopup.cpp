@@ -150,9 +150,7 @@ void ShopPopup::updateCount() {
 void ShopPopup::useItem() {
     if (gdm()->getItemBonusStage() < 1)
         return;
-    gdm()->addItemBonusStage(-1);
-    gdm()->saveGameData();
-    events().post(CUSTOM_EVENT_TRANS_BONUSSCENE);
+    events().post(CUSTOM_EVENT_TRANS_BONUSSCENE, 1);
 }
 
 void ShopPopup::buy(int pack) {

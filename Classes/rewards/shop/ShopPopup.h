@@ -10,7 +10,7 @@ class ShopPopup final : public QXBasePopup, public Creatable<ShopPopup> {
 public:
     bool init() override;
     void updateCount();
-    /// Spends one item, if there is one, and leaves for the bonus stage.
+    /// Spends one item, if there is one, on the bonus stage, which takes it as it begins.
     void useItem();
 
 private:
