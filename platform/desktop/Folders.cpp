@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,6 +17,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* RESOURCE_FOLDER = "Resources";
 constexpr const char* DATA_FOLDER = "vellomiria";
+constexpr const char* LOCK_FILE = "vellomiria.lock";
+/// Less whatever the user's umask takes away.
+constexpr mode_t NEW_FILE_MODE = 0666;
 
 fs::path getLibraryFolder() {
     Dl_info library{};
@@ -34,6 +39,18 @@ fs::path getDefaultDataFolder() {
         return dataHome / DATA_FOLDER;
     const fs::path home = pathFromEnvironment("HOME");
     return home.empty() ? home : home / ".local/share" / DATA_FOLDER;
+}
+
+/// Gives the descriptor of the folder's lock file, locked. A copy that ends in any way lets go of it, so the file is
+/// never deleted, which would race with a copy that has just opened it.
+int lockFolder(const fs::path& folder, std::error_code& error) {
+    const int lock = open((folder / LOCK_FILE).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, NEW_FILE_MODE);
+    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0)
+        return lock;
+    error = {errno, std::generic_category()};
+    if (lock >= 0)
+        close(lock);
+    return -1;
 }
 
 /// Permissions do not tell: they say nothing of root, or of a read-only disk.
@@ -59,7 +76,12 @@ std::optional<std::string> findResourceFolder() {
     return folder / "";
 }
 
-std::optional<std::string> prepareDataFolder(const std::string& wish) {
+DataFolder::~DataFolder() {
+    if (lock_ >= 0)
+        close(lock_);
+}
+
+std::optional<DataFolder> prepareDataFolder(const std::string& wish) {
     const fs::path folder = wish.empty() ? getDefaultDataFolder() : fs::path(wish);
     if (folder.empty()) {
         logError("There is no home directory to save in; name a folder with --data");
@@ -67,13 +89,22 @@ std::optional<std::string> prepareDataFolder(const std::string& wish) {
     }
     std::error_code error;
     fs::create_directories(folder, error);
+    // Before the probe, so that a second copy changes nothing in the folder.
+    const int lock = error ? -1 : lockFolder(folder, error);
+    if (error == std::errc::operation_would_block) {
+        logError("Another copy of the game is using the data folder %s; close it, or name another folder with --data",
+                 folder.c_str());
+        return std::nullopt;
+    }
+    std::error_code ignored;
+    DataFolder held(fs::absolute(folder, ignored) / "", lock);
     if (!error)
         error = tryWritingIn(folder);
     if (error) {
         logError("Cannot write to the data folder %s: %s", folder.c_str(), error.message().c_str());
         return std::nullopt;
     }
-    return fs::absolute(folder, error) / "";
+    return held;
 }
 
 }

@@ -15,18 +15,15 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 
-std::unique_ptr<SdlPlatform> createPlatform(const Options& options, Host& host) {
+bool play(const Options& options, Host& host) {
     const auto resourcePath = findResourceFolder();
     if (!resourcePath)
-        return nullptr;
-    const auto writablePath = prepareDataFolder(options.dataFolder);
-    if (!writablePath)
-        return nullptr;
-    return SdlPlatform::create({*resourcePath, *writablePath, options.size}, host);
-}
-
-bool play(const Options& options, Host& host) {
-    const auto platform = createPlatform(options, host);
+        return false;
+    // Held until the engine and the platform have ended, and written their last save.
+    const auto dataFolder = prepareDataFolder(options.dataFolder);
+    if (!dataFolder)
+        return false;
+    const auto platform = SdlPlatform::create({*resourcePath, dataFolder->getPath(), options.size}, host);
     if (!platform)
         return false;
     Engine engine(*platform, createApplication({options.language}));

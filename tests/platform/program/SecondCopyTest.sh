@@ -1,0 +1,41 @@
+# A second copy of the game on the same data folder ends at once, in one line, and leaves every file as it was, so that
+# it cannot write its old values over the first one's progress. A copy that was killed does not keep the folder.
+
+source "$(dirname "$0")/support.sh"
+
+refusal=$scratch/refusal
+
+# The name, kind and time of last change of everything in the data folder, and the bytes of every file. The folder's
+# own time tells of a file that was made and deleted in between.
+fingerprint() { (cd "$data" && find . -printf '%y %p %C@\n' | sort && find . -type f -exec sha256sum {} + | sort); }
+
+# expect_second_copy_refused: the game is held still, so that only the second copy could change the folder.
+expect_second_copy_refused() {
+    kill -STOP "$game"
+    local before status=0
+    before=$(fingerprint)
+    timeout 10 "$PROGRAM/vellomiria" --data "$data" >"$refusal" 2>&1 || status=$?
+    ((status == 1)) || fail "the second copy ended with status $status: $(<"$refusal")"
+    local expected="error: Another copy of the game is using the data folder $data;"
+    [[ $(wc --lines <"$refusal") == 1 && $(<"$refusal") == "$expected"* ]] ||
+        fail "the second copy did not name the folder in one line: $(<"$refusal")"
+    [[ $(fingerprint) == "$before" ]] || fail "the second copy changed the data folder"
+    kill -KILL "$game"
+    { wait "$game" || true; } 2>/dev/null
+}
+
+start_display
+
+start_game "$PROGRAM/vellomiria"
+wait_for_loading
+expect_second_copy_refused
+
+# The system frees the lock of a killed copy, and the Java host takes it as the launcher does.
+start_game "$JAVA" -Xrs -Djava.library.path="$PROGRAM" -jar "$PROGRAM/AppActivity.jar"
+wait_for_loading
+expect_second_copy_refused
+
+# And the launcher again, which saves as ever.
+start_game "$PROGRAM/vellomiria"
+wait_for_loading
+expect_saved_exit kill -TERM "$game"
