@@ -32,6 +32,8 @@ constexpr int CODE_HOST_ASKS_BEFORE_QUITTING = 99;
 
 constexpr const char* KEY_SCREENS_BUILT = "GameTime";
 constexpr const char* KEY_INFO_CHARA_START = "InfoCharaStartTime";
+/// The reward of a video that has not been confirmed yet, so that a closed game offers it again.
+constexpr const char* KEY_PENDING_REWARD = "PendingReward";
 constexpr std::uint32_t FIRST_VISIT_SECONDS = 30;
 constexpr float EAT_CLOSE_SECONDS = 1;
 
@@ -110,8 +112,8 @@ bool Vrkmanager::VrkManagerCallJni(const char* command) {
 
 void Vrkmanager::JavaCallBack(int code) {
     logDebug("VrkCallC:[%d]", code);
-    if (code > static_cast<int>(Reward::None) && code <= static_cast<int>(Reward::SpecialFood)) {
-        rewardKind = static_cast<Reward>(code);
+    if (isReward(code)) {
+        setPendingReward(static_cast<Reward>(code));
         ShowRewardWindow();
     } else if (code == CODE_QUIT) {
         quit();
@@ -132,6 +134,7 @@ void Vrkmanager::registerScreen(Node* screen, bool isMain) {
     screen->addChild(VrkUpdateNode::create());
     isMainScene = isMain;
     rewardsHeld_ = false;
+    loadPendingReward();
     LoadDBAndSetCD();
     CreateRewardWindow();
     if (isMain)
@@ -270,4 +273,22 @@ void Vrkmanager::ShowReward() {
         events().post(CUSTOM_EVENT_MENU_ITEM_BALOON_ACTION);
         events().post(CUSTOM_EVENT_EXPL_RECOVER_ALL_ITEM);
     }
+    // Only now that the main screen has written what it granted: a kill in between pays twice, rather than never.
+    setPendingReward(Reward::None);
+}
+
+bool Vrkmanager::isReward(int code) {
+    return code > static_cast<int>(Reward::None) && code <= static_cast<int>(Reward::SpecialFood);
+}
+
+void Vrkmanager::setPendingReward(Reward reward) {
+    rewardKind = reward;
+    keyValueStore().setInteger(KEY_PENDING_REWARD, static_cast<int>(reward));
+}
+
+void Vrkmanager::loadPendingReward() {
+    if (std::exchange(pendingRewardLoaded_, true) || rewardKind != Reward::None)
+        return;
+    const int stored = keyValueStore().getInteger(KEY_PENDING_REWARD);
+    rewardKind = isReward(stored) ? static_cast<Reward>(stored) : Reward::None;
 }

@@ -64,7 +64,7 @@ public:
     /// Posts "ClosecharaEat" a second after the last call.
     void OnTouchState();
 
-    /// Grants the pending reward. Only a main screen can take it: elsewhere it stays pending.
+    /// Grants the pending reward. Only a main screen can take it: elsewhere it stays pending, also across runs.
     void ShowReward();
     /// While rewards are held back, the window stays away, so that a reward cannot break into a meal or an evolution.
     void holdRewards(bool held);
@@ -111,6 +111,11 @@ private:
 
     void CreateRewardWindow();
     void ShowRewardWindow() const;
+    static bool isReward(int code);
+    /// Also in storage, as the host's code of the reward.
+    void setPendingReward(Reward reward);
+    /// Takes up, once a run, the reward that an earlier run left unconfirmed.
+    void loadPendingReward();
 
     std::uint32_t infoCharaStart = 0;
     Countdown item_;
@@ -121,6 +126,7 @@ private:
     float eatCloseTime = 0;
 
     Reward rewardKind = Reward::None;
+    bool pendingRewardLoaded_ = false;
     engine::Weak<VrkRewardWindow> rewardWindow;
     bool rewardsHeld_ = false;
 };

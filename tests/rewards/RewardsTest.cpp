@@ -60,6 +60,31 @@ TEST_F(Rewards, EachCodeOfTheHostPaysWhatItsVideoPromised) {
     }
 }
 
+TEST_F(Rewards, ARewardLeftUnconfirmedWhenTheGameIsClosedIsOfferedOnceAfterwards) {
+    struct Case {
+        int code;
+        int items;
+        int specialFood;
+    };
+    const Case cases[] = {{INFO_CHARA_VIDEO_WATCHED, GEMS_AFTER_VIDEO, SPECIAL_FOOD_LEFT},
+                          {REFILL_VIDEO_WATCHED, GEMS, MAX_FOOD_SPECIAL},
+                          {VIDEO_WITHOUT_REWARD, GEMS, SPECIAL_FOOD_LEFT}};
+    for (const auto& [code, gems, specialFood] : cases) {
+        start();
+        answer(code);
+        ASSERT_TRUE(offersReward());
+        restart();
+        ASSERT_TRUE(offersReward()) << code;
+        confirm();
+        EXPECT_EQ(items(), gems) << code;
+        EXPECT_EQ(savedGame("FoodSpecial1"), specialFood) << code;
+
+        restart();
+        EXPECT_FALSE(offersReward()) << code;
+        EXPECT_EQ(items(), gems) << code;
+    }
+}
+
 TEST_F(Rewards, TheLatestOfTwoCodesFromAnotherThreadIsTheOneThatPays) {
     for (const auto& [codes, gems] :
          {std::pair{std::array{VIDEO_WITHOUT_REWARD, INFO_CHARA_VIDEO_WATCHED}, GEMS_AFTER_VIDEO},
