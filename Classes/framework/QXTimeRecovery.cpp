@@ -2,6 +2,7 @@
 
 #include "engine/Services.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/ports/Platform.h"
 #include "framework/QXUtil.h"
 
 #include <utility>
@@ -56,7 +57,7 @@ int QXTimeRecovery::getRemainSec() const {
 }
 
 int QXTimeRecovery::getBackEventSec() const {
-    return QXUtil::saturate(startSecond_ + getElapsed() / period_ * period_);
+    return QXUtil::toSecondPattern(startSecond_ + getElapsed() / period_ * period_);
 }
 
 int QXTimeRecovery::getNowTime() {
@@ -72,5 +73,8 @@ int QXTimeRecovery::loadTimeDB() const {
 }
 
 long long QXTimeRecovery::getElapsed() const {
-    return static_cast<long long>(getNowTime()) - startSecond_;
+    // A start that was never stored is the clock's first second, which lies further back than 32 bits reach.
+    if (startSecond_ == 0)
+        return platform().getWallClock();
+    return QXUtil::getSecondsBetween(startSecond_, getNowTime());
 }

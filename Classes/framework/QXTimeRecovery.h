@@ -26,6 +26,7 @@ public:
     int getRemainSec() const;
     /// The second at which the current period began.
     int getBackEventSec() const;
+    /// As `QXUtil::getNowTimeSec`, in 32 bits that wrap.
     static int getNowTime();
 
     // These reach the storage only: a new start second takes effect at the next `setTimer`.

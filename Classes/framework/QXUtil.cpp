@@ -6,6 +6,7 @@
 #include "engine/scene/Snapshot.h"
 #include "engine/scene/Sprite.h"
 
+#include <cstdint>
 #include <limits>
 #include <sstream>
 
@@ -204,7 +205,15 @@ std::string replaceWordInString(std::string& text, const std::string& from, cons
 }
 
 int getNowTimeSec() {
-    return saturate(platform().getWallClock());
+    return toSecondPattern(platform().getWallClock());
+}
+
+int toSecondPattern(long long second) {
+    return static_cast<int>(static_cast<std::uint32_t>(second));
+}
+
+int getSecondsBetween(int from, int to) {
+    return static_cast<int>(static_cast<std::uint32_t>(to) - static_cast<std::uint32_t>(from));
 }
 
 std::tm getNowTime() {

@@ -63,8 +63,12 @@ int getStringLength(const std::string& text);
 /// Replaces the first occurrence again and again, at most once for each character that the text had.
 std::string replaceWordInString(std::string& text, const std::string& from, const std::string& to);
 
-// Time.
+// Time. Seconds of the wall clock are held in 32 bits, which wrap in 2038: compare them only with `getSecondsBetween`.
 int getNowTimeSec();
+/// The second's 32 bits, as `getNowTimeSec` gives them.
+int toSecondPattern(long long second);
+/// From one second to another, in wrapping 32-bit arithmetic: negative when `to` comes first.
+int getSecondsBetween(int from, int to);
 std::tm getNowTime();
 /// The local date as in 20261231.
 int getNowDateInt();

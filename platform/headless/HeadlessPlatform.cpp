@@ -27,7 +27,14 @@ std::optional<Image> HeadlessPlatform::decodeImage(std::string_view bytes) {
 }
 
 std::int64_t HeadlessPlatform::getWallClock() const {
-    return FIRST_SECOND + static_cast<std::int64_t>(std::floor(clock_ + TIME_TOLERANCE));
+    return FIRST_SECOND + wholeSeconds_ + static_cast<std::int64_t>(std::floor(fraction_ + TIME_TOLERANCE));
+}
+
+void HeadlessPlatform::moveClock(double seconds) {
+    fraction_ += seconds;
+    const double whole = std::floor(fraction_);
+    wholeSeconds_ += static_cast<std::int64_t>(whole);
+    fraction_ -= whole;
 }
 
 void HeadlessPlatform::wake() {

@@ -51,8 +51,8 @@ public:
 
     /// Blocks unless `wake` was called since the last time. False when the deadline comes first.
     bool sleepUntilWoken(std::chrono::steady_clock::time_point deadline);
-    /// Moves the wall clock, also backwards.
-    void moveClock(double seconds) { clock_ += seconds; }
+    /// Moves the wall clock, also backwards, and by years as precisely as by a frame.
+    void moveClock(double seconds);
     void setFrameSize(Size size) { settings_.frameSize = size; }
     void setSeed(std::uint32_t seed) { seeds_.seed(seed); }
     /// Only while no engine runs.
@@ -70,7 +70,9 @@ private:
     std::unique_ptr<FontSource> fonts_;
     std::unique_ptr<FileSystem> fileSystem_;
     std::mt19937 seeds_;
-    double clock_ = 0;
+    // The whole seconds apart, so that the fraction keeps its precision however far the clock has gone.
+    std::int64_t wholeSeconds_ = 0;
+    double fraction_ = 0;
     std::vector<std::string> openedUrls_;
     std::vector<MessageBox> messageBoxes_;
     std::mutex wakeMutex_;

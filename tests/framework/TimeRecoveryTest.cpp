@@ -3,6 +3,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "framework/QXRenshaButton.h"
 #include "framework/QXTimeRecovery.h"
+#include "framework/QXUtil.h"
 #include "support/DeviceTest.h"
 
 using namespace engine;
@@ -17,10 +18,28 @@ constexpr int PERIOD = 9;
 /// Ten periods and five seconds before now.
 constexpr int STARTED_AGO = 10 * PERIOD + 5;
 
+/// Where the clock stands as a test begins.
+struct Clock {
+    const char* name;
+    std::int64_t second;
+};
+constexpr Clock CLOCKS[] = {
+    {"Today", 0},
+    // Before it, with each test's starts, and after it a few seconds later.
+    {"AtTheEndOf31Bits", FIRST_SECOND_BEYOND_31_BITS - 3},
+    {"In2039", SECOND_IN_2039},
+};
+
+void PrintTo(const Clock& clock, std::ostream* out) {
+    *out << clock.name;
+}
+
 /// A timer as its owners use it, with a record of what it tells them.
-class TimeRecovery : public EngineTest {
+class TimeRecovery : public EngineTest, public testing::WithParamInterface<Clock> {
 protected:
     TimeRecovery() {
+        if (GetParam().second != 0)
+            setClock(GetParam().second);
         timer->initTimer(TIMER);
         timer->addTimerCountListener([this](Ref*, int secondsLeft) { counts.push_back(secondsLeft); });
         timer->addTimerEventListener([this](Ref*, int periods) {
@@ -30,8 +49,10 @@ protected:
         });
     }
 
-    static void storeStart(int secondsAgo) { keyValueStore().setInteger(STORED_KEY, now() - secondsAgo); }
+    void storeStart(int secondsAgo) const { keyValueStore().setInteger(STORED_KEY, before(secondsAgo)); }
     static int now() { return QXTimeRecovery::getNowTime(); }
+    /// That many seconds before now, as the timer stores seconds.
+    int before(int seconds) const { return QXUtil::toSecondPattern(device.getWallClock() - seconds); }
 
     /// What the listeners heard since the last call.
     std::vector<int> takeCounts() { return std::exchange(counts, {}); }
@@ -43,13 +64,13 @@ protected:
     std::function<void()> onDelivery;
 };
 
-TEST_F(TimeRecovery, TheFirstCheckDeliversEveryPeriodSinceTheStartAndThenOneAtEachBoundary) {
+TEST_P(TimeRecovery, TheFirstCheckDeliversEveryPeriodSinceTheStartAndThenOneAtEachBoundary) {
     storeStart(STARTED_AGO);
     timer->setTimer(PERIOD, false, true);
     EXPECT_THAT(takeCounts(), ElementsAre(4));
     EXPECT_THAT(takeDeliveries(), ElementsAre(10));
     EXPECT_EQ(timer->getRemainSec(), 4);
-    EXPECT_EQ(timer->getBackEventSec(), now() - 5);
+    EXPECT_EQ(timer->getBackEventSec(), before(5));
 
     player.wait(3.5s);
     EXPECT_THAT(takeCounts(), ElementsAre(3, 2, 1));
@@ -64,7 +85,7 @@ TEST_F(TimeRecovery, TheFirstCheckDeliversEveryPeriodSinceTheStartAndThenOneAtEa
     EXPECT_THAT(takeDeliveries(), IsEmpty());
 }
 
-TEST_F(TimeRecovery, TheFlagChangesNothingThatTheFirstCheckReports) {
+TEST_P(TimeRecovery, TheFlagChangesNothingThatTheFirstCheckReports) {
     for (const bool resetCount : {false, true}) {
         storeStart(PERIOD * 2);
         timer->setTimer(PERIOD, resetCount, true);
@@ -73,7 +94,7 @@ TEST_F(TimeRecovery, TheFlagChangesNothingThatTheFirstCheckReports) {
     }
 }
 
-TEST_F(TimeRecovery, ANewStartSecondTakesEffectAtTheNextSetTimer) {
+TEST_P(TimeRecovery, ANewStartSecondTakesEffectAtTheNextSetTimer) {
     storeStart(STARTED_AGO);
     timer->setTimer(PERIOD, false, true);
     takeCounts();
@@ -93,13 +114,13 @@ TEST_F(TimeRecovery, ANewStartSecondTakesEffectAtTheNextSetTimer) {
     EXPECT_THAT(takeDeliveries(), ElementsAre(1));
 }
 
-TEST_F(TimeRecovery, SavingTheBackEventTimeKeepsThePartialPeriodAndUsesUpTheRest) {
+TEST_P(TimeRecovery, SavingTheBackEventTimeKeepsThePartialPeriodAndUsesUpTheRest) {
     storeStart(STARTED_AGO);
     timer->setTimer(PERIOD, false, true);
     takeDeliveries();
 
     timer->saveBackEventTime();
-    EXPECT_EQ(keyValueStore().getInteger(STORED_KEY), now() - 5);
+    EXPECT_EQ(keyValueStore().getInteger(STORED_KEY), before(5));
     timer->setTimer(PERIOD, false, true);
     EXPECT_EQ(timer->getRemainSec(), 4);
     EXPECT_THAT(takeDeliveries(), IsEmpty());
@@ -107,7 +128,7 @@ TEST_F(TimeRecovery, SavingTheBackEventTimeKeepsThePartialPeriodAndUsesUpTheRest
     EXPECT_THAT(takeDeliveries(), ElementsAre(1));
 }
 
-TEST_F(TimeRecovery, AClockSetBackDeliversNothingUntilItPassesTheStartAgain) {
+TEST_P(TimeRecovery, AClockSetBackDeliversNothingUntilItPassesTheStartAgain) {
     storeStart(-5);
     timer->setTimer(PERIOD, false, true);
     EXPECT_THAT(takeCounts(), ElementsAre(14));
@@ -126,13 +147,13 @@ TEST_F(TimeRecovery, AClockSetBackDeliversNothingUntilItPassesTheStartAgain) {
     EXPECT_THAT(takeDeliveries(), ElementsAre(1));
 }
 
-TEST_F(TimeRecovery, ANeverStoredStartCountsFromTheFirstSecondWithoutOverflowing) {
+TEST_P(TimeRecovery, ANeverStoredStartCountsFromTheFirstSecondWithoutOverflowing) {
     timer->setTimer(PERIOD, false, true);
     ASSERT_EQ(deliveries.size(), 1U);
-    EXPECT_EQ(deliveries[0], now() / PERIOD);
+    EXPECT_EQ(deliveries[0], device.getWallClock() / PERIOD);
 }
 
-TEST_F(TimeRecovery, AStopFromInsideTheFirstCheckHolds) {
+TEST_P(TimeRecovery, AStopFromInsideTheFirstCheckHolds) {
     storeStart(STARTED_AGO);
     onDelivery = [this] { timer->stopTimer(); };
     timer->setTimer(PERIOD, false, true);
@@ -147,7 +168,7 @@ TEST_F(TimeRecovery, AStopFromInsideTheFirstCheckHolds) {
     EXPECT_THAT(takeDeliveries(), ElementsAre(13));
 }
 
-TEST_F(TimeRecovery, AListenerMayRestartTheTimerOrLetGoOfIt) {
+TEST_P(TimeRecovery, AListenerMayRestartTheTimerOrLetGoOfIt) {
     storeStart(STARTED_AGO);
     onDelivery = [this] {
         onDelivery = nullptr;
@@ -165,6 +186,9 @@ TEST_F(TimeRecovery, AListenerMayRestartTheTimerOrLetGoOfIt) {
     player.wait(PERIOD * 1s);
     EXPECT_THAT(takeDeliveries(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Clocks, TimeRecovery, testing::ValuesIn(CLOCKS),
+                         [](const testing::TestParamInfo<Clock>& info) { return std::string(info.param.name); });
 
 constexpr Vec2 BUTTON_AT{100, 100};
 constexpr int BUTTON_SIZE = 40;

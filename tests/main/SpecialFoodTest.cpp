@@ -34,6 +34,7 @@ protected:
     }
     /// Taps the button whatever it shows, as a disabled one shows another picture.
     void tapWhereItStands() { player.tap(fromCenter({-75, -392})); }
+    void regrowAfterTwoUses();
 };
 
 TEST_F(SpecialFood, APortionIsWorthManyFoodsAndPlayResumesAfterTheMeal) {
@@ -99,6 +100,15 @@ TEST_F(SpecialFood, TheLastPortionOpensTheRefillPopupAfterTheMeal) {
 }
 
 TEST_F(SpecialFood, APortionRegrowsEachHourAlsoWhileTheGameIsClosed) {
+    // Today, from before the end of 31 bits to after it, and later.
+    for (const std::int64_t firstUse : {device.getWallClock(), FIRST_SECOND_BEYOND_31_BITS - 1800, SECOND_IN_2039}) {
+        SCOPED_TRACE(firstUse);
+        setClock(firstUse);
+        regrowAfterTwoUses();
+    }
+}
+
+void SpecialFood::regrowAfterTwoUses() {
     start();
     const std::int64_t firstUse = device.getWallClock();
     tap(SPECIAL_FOOD);

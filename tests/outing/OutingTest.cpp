@@ -98,19 +98,24 @@ TEST_F(Outing, TheFirstPickupRegrowsAfter18SecondsAndTheRestEvery9) {
 }
 
 TEST_F(Outing, PickupsRegrowWhileTheGameIsClosedAndStayUntilTheyAreTaken) {
-    startOut();
-    takePickups(17);
-    stayAway(50);
-    EXPECT_THAT(pickups(), SizeIs(8)) << "some 55 seconds are six periods, of which the first is barren";
-    goHome();
-    goOut();
-    EXPECT_THAT(pickups(), SizeIs(8));
+    // Today, from before the end of 31 bits to after it, and later.
+    for (const std::int64_t second : {device.getWallClock(), FIRST_SECOND_BEYOND_31_BITS - 30, SECOND_IN_2039}) {
+        SCOPED_TRACE(second);
+        setClock(second);
+        startOut();
+        takePickups(17);
+        stayAway(50);
+        EXPECT_THAT(pickups(), SizeIs(8)) << "some 55 seconds are six periods, of which the first is barren";
+        goHome();
+        goOut();
+        EXPECT_THAT(pickups(), SizeIs(8));
 
-    takePickups(1);
-    stayAway(0);
-    EXPECT_THAT(pickups(), SizeIs(7));
-    stayAway(3600);
-    EXPECT_THAT(pickups(), SizeIs(20));
+        takePickups(1);
+        stayAway(0);
+        EXPECT_THAT(pickups(), SizeIs(7));
+        stayAway(3600);
+        EXPECT_THAT(pickups(), SizeIs(20));
+    }
 }
 
 TEST_F(Outing, AClockSetBackGrowsNothingUntilTheNextCollection) {

@@ -43,9 +43,18 @@ protected:
         screen::find<QXBasePopup>()->startClosePopup();
         settle();
     }
+    void comeAndGoAndComeBack();
 };
 
 TEST_F(InfoCharacter, ComesAfterHalfAMinuteStaysForTwoAndReturnsAfterHisCooldown) {
+    for (const std::int64_t second : {device.getWallClock(), SECOND_IN_2039}) {
+        SCOPED_TRACE(second);
+        setClock(second);
+        comeAndGoAndComeBack();
+    }
+}
+
+void InfoCharacter::comeAndGoAndComeBack() {
     start();
     player.wait(30s);
     EXPECT_EQ(place(), std::nullopt);

@@ -14,6 +14,11 @@
 
 using namespace std::chrono_literals;
 
+/// From this second on, early in 2038, the wall clock's seconds no longer fit in 31 bits.
+constexpr std::int64_t FIRST_SECOND_BEYOND_31_BITS = 2'147'483'648;
+/// 1 June 2039.
+constexpr std::int64_t SECOND_IN_2039 = 2'190'499'200;
+
 /// A headless device with the baked resources and an empty writable folder. A test fails if it ends with a logged
 /// error that it has not taken, or leaves a reference-counted object alive.
 class DeviceTest : public testing::Test {
@@ -28,6 +33,8 @@ protected:
     /// Writes a picture of one colour into the writable folder, and gives its path.
     std::string makePicture(const std::string& name, int width, int height, engine::Color4B color) const;
 
+    /// Sets the wall clock to that second.
+    void setClock(std::int64_t second) { device.moveClock(static_cast<double>(second - device.getWallClock())); }
     /// The errors that were logged since the last call.
     std::vector<std::string> takeErrors() { return std::exchange(errors_, {}); }
     /// Saves the frame as <name>.png in the folder that VELLOMIRIA_SCREENSHOTS names, if it is set.

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "framework/QXBasePopup.h"
+#include "framework/QXUtil.h"
 
 using namespace engine;
 
@@ -47,7 +48,7 @@ ValueMap gameEntries(const Progress& progress) {
 ValueMap timersStartedAt(std::int64_t second) {
     ValueMap entries;
     for (const int timer : {QXTIMER_NO_OUT_ESA, QXTIMER_NO_SP_FOOD_CHARA_A, QXTIMER_NO_SP_FOOD_CHARA_B})
-        entries["TimeNo" + std::to_string(timer)] = second;
+        entries["TimeNo" + std::to_string(timer)] = QXUtil::toSecondPattern(second);
     return entries;
 }
 
