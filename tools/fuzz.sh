@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs each fuzz target of a built "fuzz" preset for the given seconds, six at most at once, then prints what each
 # did. Usage: tools/fuzz.sh BUILD_FOLDER SECONDS. Each target's corpus grows in BUILD_FOLDER/fuzzing/TARGET/corpus,
-# from seeds out of the baked content; an input that fails in this run is kept in BUILD_FOLDER/fuzzing/TARGET/findings.
+# from seeds out of the baked content or out of what the game saves; an input that fails in this run is kept in
+# BUILD_FOLDER/fuzzing/TARGET/findings.
 set -euo pipefail
 build=$1
 seconds=$2
@@ -19,6 +20,12 @@ list_seeds() {
         fuzz_particles) ls "$resources"/par_*.plist ;;
         fuzz_bitmap_font) ls "$resources"/*.fnt ;;
         fuzz_table) ls "$resources"/db_* ;;
+        # What the game itself saves in a few short plays, which the target writes when asked.
+        fuzz_saves)
+            mkdir -p "$work/fuzz_saves/played"
+            VELLOMIRIA_SAVE_SEEDS=$work/fuzz_saves/played "$build/fuzz_saves" >&2
+            ls "$work/fuzz_saves/played"/*
+            ;;
         # Small pictures: a changed byte of an encrypted one only fails its check, so the target seals them itself.
         fuzz_texture) find "$resources" -name '*.png' -size -16k ;;
     esac
@@ -44,7 +51,7 @@ summarize() {
         "$corpus" "$findings"
 }
 
-targets=(fuzz_property_list fuzz_table fuzz_atlas fuzz_texture fuzz_particles fuzz_bitmap_font)
+targets=(fuzz_property_list fuzz_table fuzz_saves fuzz_atlas fuzz_texture fuzz_particles fuzz_bitmap_font)
 export -f run_target list_seeds
 export build seconds resources work
 printf '%s\n' "${targets[@]}" | xargs --max-procs="$parallel" -I{} bash -c 'run_target {}'
