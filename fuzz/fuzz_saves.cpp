@@ -270,14 +270,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expect(gdm() != nullptr);
     const std::optional<std::string> main = givenFile(MAIN_FILE);
     const std::optional<std::string> game = givenFile(GAME_FILE);
-    // The game file is read after a main file with progress. Without any, it is a leftover that the defaults replace,
-    // and a main file that cannot be read takes it along when it is set aside.
+    // The game file is read after a main file with progress. Without any, the game begins anew, and the game file is
+    // set aside beside the defaults that replace it.
     const std::optional<engine::ValueMap> progress = main ? engine::parsePropertyList(*main) : std::nullopt;
     const bool gameRead = progress && !progress->empty();
     checkSaves(save::File::Main, MAIN_FILE, main);
     checkSaves(save::File::Game, GAME_FILE, gameRead ? game : std::nullopt);
     checkKept(MAIN_FILE, main, main && !progress);
-    checkKept(GAME_FILE, game, game && ((main && !progress) || (gameRead && !isReadable(game))));
+    checkKept(GAME_FILE, game, game && (!gameRead || !isReadable(game)));
     checkReload();
     checkKeyValues(givenFile(engine::KeyValueStore::FILE_NAME));
     return 0;

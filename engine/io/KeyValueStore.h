@@ -8,7 +8,8 @@ namespace engine {
 
 class Files;
 
-/// Integers that outlive the run, in one property list in the writable folder. Every change is written at once.
+/// Integers that outlive the run, in one property list in the writable folder. Every change is written at once. A file
+/// that cannot be read is set aside, and is never written over.
 class KeyValueStore {
 public:
     static constexpr const char* FILE_NAME = "key_values.plist";
@@ -24,6 +25,7 @@ private:
     std::string path_;
     ValueMap entries_;
     bool written_ = true;
+    bool awaitsSettingAside_ = false;
 };
 
 }

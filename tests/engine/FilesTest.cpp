@@ -1,9 +1,11 @@
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/PropertyList.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "support/DeviceTest.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -65,6 +67,43 @@ TEST_F(Storage, ADamagedStoreIsKeptAndNeverOverAnEarlierOne) {
     }
     EXPECT_EQ(readFile(name + ".kept"), "first");
     EXPECT_EQ(readFile(name + ".kept2"), "second");
+}
+
+/// The real files, of which one cannot be moved while `stuck` says so.
+class StuckFile final : public PosixFileSystem {
+public:
+    explicit StuckFile(std::string path) : PosixFileSystem(Syncing::Off), path_(std::move(path)) {}
+    bool rename(const std::string& from, const std::string& to) override {
+        return !(stuck && from == path_) && PosixFileSystem::rename(from, to);
+    }
+    bool stuck = true;
+
+private:
+    std::string path_;
+};
+
+using Devices = DeviceTest;
+
+TEST_F(Devices, AStoreThatCanBeNeitherReadNorMovedIsNotSavedOver) {
+    const std::string name = KeyValueStore::FILE_NAME;
+    auto fileSystem = std::make_unique<StuckFile>(pathOf(name));
+    StuckFile& stuck = *fileSystem;
+    device.setFileSystem(std::move(fileSystem));
+    const Files files(device);
+    writeFile(name, "damaged");
+
+    KeyValueStore store(files);
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr(pathOf(name)), HasSubstr("not saved over"))));
+    EXPECT_FALSE(store.setInteger("a", 1));
+    EXPECT_EQ(readFile(name), "damaged");
+    EXPECT_EQ(store.getInteger("a"), 1) << "it is kept in memory";
+
+    // Once it can be moved, it is kept, and the store is written anew.
+    stuck.stuck = false;
+    EXPECT_TRUE(store.setInteger("b", 2));
+    EXPECT_EQ(readFile(name + ".kept"), "damaged");
+    EXPECT_EQ(KeyValueStore(files).getInteger("a"), 1);
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 }

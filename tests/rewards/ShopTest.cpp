@@ -110,6 +110,9 @@ TEST_F(Shop, OnlyASuccessIsCreditedAndEachPaymentOnlyOnce) {
         {{PurchaseStatus::Success, "gems_25", "order1"}, false, 37},
         {{PurchaseStatus::Success, "gems_25", "order1"}, true, 37},
         {{PurchaseStatus::Success, "gems_5", "order2"}, false, 42},
+        // A store that gives no order id: such payments cannot be told apart, and none is a repeat.
+        {{PurchaseStatus::Success, "gems_5", ""}, false, 47},
+        {{PurchaseStatus::Success, "gems_5", ""}, false, 52},
     };
     open(12);
     for (const auto& [result, reportedAgain, items] : cases) {
@@ -121,12 +124,12 @@ TEST_F(Shop, OnlyASuccessIsCreditedAndEachPaymentOnlyOnce) {
         EXPECT_EQ(savedGameAfterLeaving("ItemBonusStage"), items)
             << result.orderId << " " << static_cast<int>(result.status);
     }
-    EXPECT_THAT(ends,
-                testing::ElementsAre(static_cast<int>(PurchaseStatus::Failure),
-                                     static_cast<int>(PurchaseStatus::Cancelled), IAP_RTN_SUCCESS, IAP_RTN_SUCCESS));
+    EXPECT_THAT(ends, testing::ElementsAre(static_cast<int>(PurchaseStatus::Failure),
+                                           static_cast<int>(PurchaseStatus::Cancelled), IAP_RTN_SUCCESS,
+                                           IAP_RTN_SUCCESS, IAP_RTN_SUCCESS, IAP_RTN_SUCCESS));
     // No answer is left to wait for.
     player.wait(std::chrono::seconds(SEC_PURCHASE_TIMEOUT + 1));
-    EXPECT_EQ(ends.size(), 4U);
+    EXPECT_EQ(ends.size(), 6U);
 }
 
 TEST_F(Shop, NoPurchaseRaisesTheItemsAboveTheMost) {

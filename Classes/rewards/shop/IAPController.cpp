@@ -48,7 +48,9 @@ void IAPController::onProducts(std::vector<Product> products) {
 
 void IAPController::onPurchase(PurchaseResult result) {
     mainThread().post([this, result = std::move(result)] {
-        const bool isRepeat = result.status == PurchaseStatus::Success && !paidOrders_.insert(result.orderId).second;
+        // Without an order id, a payment cannot be told from another, and is passed on.
+        const bool isRepeat = result.status == PurchaseStatus::Success && !result.orderId.empty() &&
+                              !paidOrders_.insert(result.orderId).second;
         if (!isRepeat)
             handlers_.onPurchase(result);
     });
