@@ -34,14 +34,18 @@ TEST_F(Refill, ThreeItemsRefillTheStockAndTwoDoNot) {
     EXPECT_TRUE(isPlaying());
     EXPECT_EQ(savedGame("FoodSpecial1"), 0);
 
-    open(3);
-    tapAndSettle(Text::RefillWithItems);
-    EXPECT_EQ(savedGame("ItemBonusStage"), 0);
-    EXPECT_EQ(savedGame("FoodSpecial1"), MAX_FOOD_SPECIAL);
-    EXPECT_TRUE(screen::showsText(text(Text::Refilled)));
-    EXPECT_EQ(countPlays("se_feast01.mp3"), 1);
-    closeNotice();
-    EXPECT_TRUE(isPlaying());
+    // Three are taken, however many there are.
+    for (const int items : {3, 8}) {
+        open(items);
+        const int sounds = countPlays("se_feast01.mp3");
+        tapAndSettle(Text::RefillWithItems);
+        EXPECT_EQ(savedGame("ItemBonusStage"), items - 3) << items;
+        EXPECT_EQ(savedGame("FoodSpecial1"), MAX_FOOD_SPECIAL);
+        EXPECT_TRUE(screen::showsText(text(Text::Refilled)));
+        EXPECT_EQ(countPlays("se_feast01.mp3"), sounds + 1);
+        closeNotice();
+        EXPECT_TRUE(isPlaying());
+    }
 }
 
 TEST_F(Refill, TheVideoIsAskedForOnceAndStartsItsCooldown) {
