@@ -63,6 +63,7 @@ Engine::~Engine() {
         parts_->perRun.pop_back();
     }
     Ref::releaseAutoreleased();
+    parts_->files.reportFailedWrites();
     parts_.reset();
     running = nullptr;
 }
@@ -139,6 +140,7 @@ void Engine::finishTurn() {
         parts_->director.advanceSceneChange(0);
     }
     Ref::releaseAutoreleased();
+    parts_->files.reportFailedWrites();
 }
 
 Application& application() {

@@ -5,6 +5,8 @@
 #include "engine/ports/FileSystem.h"
 #include "engine/ports/Platform.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Files::Files(Platform& platform)
@@ -33,8 +35,19 @@ bool Files::write(const std::string& path, std::string_view bytes) const {
     if (fileSystem_.writeAndSync(temporary, bytes) && fileSystem_.rename(temporary, path))
         return true;
     fileSystem_.remove(temporary);
-    logError("cannot write %s", path.c_str());
+    if (std::ranges::find(failedWrites_, path) == failedWrites_.end())
+        failedWrites_.push_back(path);
     return false;
+}
+
+void Files::reportFailedWrites() {
+    if (failedWrites_.empty())
+        return;
+    std::string paths = failedWrites_.front();
+    for (std::size_t index = 1; index < failedWrites_.size(); ++index)
+        paths += (index + 1 < failedWrites_.size() ? ", " : " and ") + failedWrites_[index];
+    failedWrites_.clear();
+    logError("cannot write %s", paths.c_str());
 }
 
 bool Files::writePropertyList(const std::string& path, const ValueMap& entries) const {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,9 +27,12 @@ public:
     /// Nothing when the file cannot be read or is not a property list of a dictionary. Logs nothing.
     std::optional<ValueMap> readPropertyList(const std::string& name) const;
 
-    /// Whatever happens, the file is afterwards wholly old or wholly new. A failure is logged as an error.
+    /// Whatever happens, the file is afterwards wholly old or wholly new. A failure is told by `reportFailedWrites`.
     [[nodiscard]] bool write(const std::string& path, std::string_view bytes) const;
     [[nodiscard]] bool writePropertyList(const std::string& path, const ValueMap& entries) const;
+    /// Logs one line of error for all the writes that have failed since the last time. The engine asks at the end of
+    /// each turn, so that a save that fails, such as one on a full disk, is one line however many files it writes.
+    void reportFailedWrites();
 
     /// Renames a file so that it is not overwritten, never over an earlier one. Gives its new path.
     std::optional<std::string> setAside(const std::string& path) const;
@@ -41,6 +45,7 @@ private:
     std::string resourcePath_;
     std::string writablePath_;
     std::set<std::string> reported_;
+    mutable std::vector<std::string> failedWrites_;
 };
 
 }

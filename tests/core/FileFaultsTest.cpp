@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "outing/SubChara.h"
 #include "platform/headless/FaultyFileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "story/StoryTest.h"
 
 #include <functional>
@@ -267,6 +268,48 @@ std::string nameOf(const testing::TestParamInfo<FileFaults::ParamType>& info) {
                                               "SpecialFood", "BonusStage", "Refill"};
     const auto [moment, fault] = info.param;
     return std::string(MOMENTS[static_cast<int>(moment)]) + (fault == Fault::Fail ? "Failing" : "Killed");
+}
+
+/// The real files on a disk that can fill up: then nothing more can be written to it.
+class FullDisk final : public PosixFileSystem {
+public:
+    FullDisk() : PosixFileSystem(Syncing::Off) {}
+    bool writeAndSync(const std::string& path, std::string_view bytes) override {
+        return !full && PosixFileSystem::writeAndSync(path, bytes);
+    }
+    bool full = false;
+};
+
+class DiskFaults : public StoryTest {
+protected:
+    DiskFaults() {
+        auto disk = std::make_unique<FullDisk>();
+        disk_ = disk.get();
+        device.setFileSystem(std::move(disk));
+    }
+    FullDisk* disk_;
+};
+
+TEST_F(DiskFaults, OnAFullDiskEachSaveThatFailsIsOneLineAndNothingIsLost) {
+    start({.food = FOOD});
+    disk_->full = true;
+    player.leaveApp();
+    player.returnToApp();
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(pathOf(GAME_FILE).insert(0, "cannot write ")));
+    // The outing saves both files, and the key-value store as its screen is built.
+    goOut();
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::AllOf(
+                                  testing::HasSubstr(pathOf(GAME_FILE)), testing::HasSubstr(pathOf(MAIN_FILE)),
+                                  testing::HasSubstr(pathOf(KeyValueStore::FILE_NAME)))));
+    tapAndSettle(Text::Home);
+    EXPECT_THAT(takeErrors(), testing::SizeIs(1));
+
+    feedSome(player);
+    const int food = gdm()->getFoodNormal();
+    disk_->full = false;
+    player.leaveApp();
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+    EXPECT_EQ(savedGame("FoodNormal"), food);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, FileFaults,

@@ -47,7 +47,8 @@ TEST_F(Storage, AFailedWriteSaysSoAndLeavesTheOldFileWhole) {
     std::filesystem::create_symlink("/dev/full", pathOf("save.tmp"));
     EXPECT_FALSE(files().write(pathOf("save"), "new"));
     EXPECT_EQ(readFile("save"), "old");
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot write")));
+    player.nextFrame();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot write " + pathOf("save"))));
     EXPECT_TRUE(files().write(pathOf("save"), "new"));
 }
 
