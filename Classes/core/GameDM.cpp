@@ -51,8 +51,8 @@ bool GameDM::init() {
 }
 
 bool GameDM::loadMainData() {
-    // Without the main file the game begins anew, and its defaults would replace the game file too. That goes first:
-    // alone, it would be taken for a leftover.
+    // Without the main file the game begins anew, and its defaults would replace the game file too: that is kept
+    // beside them.
     if (!main_.load()) {
         const std::string game =
             game_.exists() ? format(" The game begins anew, and %s %s.", game_.getPath().c_str(), keep(game_).c_str())

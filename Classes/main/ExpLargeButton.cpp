@@ -121,10 +121,10 @@ int ExpLargeButton::getStock() const {
     return gdm()->getFoodSpecial(chara_);
 }
 
-void ExpLargeButton::storeStock(int stock) {
+bool ExpLargeButton::storeStock(int stock) {
     gdm()->setFoodSpecial(chara_, stock);
-    gdm()->saveGameData();
     setSpFoodNum(stock);
+    return gdm()->saveGameData();
 }
 
 void ExpLargeButton::tapEffect() {
@@ -146,12 +146,14 @@ void ExpLargeButton::setTime(int secondsLeft) {
 }
 
 void ExpLargeButton::timerEventCallback(int periods) {
+    // The periods that gave the portions are used up only once these are on the disk: a kill in between, or a disk
+    // that refuses them, gives them twice rather than never.
     const int stock = getStock() + std::min(periods, MAX_FOOD_SPECIAL - getStock());
-    if (stock < MAX_FOOD_SPECIAL)
-        timer_->saveBackEventTime();
-    else
+    const bool stored = storeStock(stock);
+    if (stock >= MAX_FOOD_SPECIAL)
         stopTimer();
-    storeStock(stock);
+    else if (stored)
+        timer_->saveBackEventTime();
 }
 
 void ExpLargeButton::setSpFoodNum(int stock) {

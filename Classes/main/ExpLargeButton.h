@@ -30,10 +30,11 @@ private:
     void initTimer();
 
     void buttonTapped();
-    /// Takes a portion, in memory only.
+    /// Takes a portion, which is written with what it gives her. Only the regrowth's start is stored at once.
     bool useSpFood();
     int getStock() const;
-    void storeStock(int stock);
+    /// Says whether it reached the disk.
+    bool storeStock(int stock);
     void tapEffect();
 
     void startTimer();

@@ -72,11 +72,11 @@ void ItemPop::setMenuEnabled(bool enabled) {
 }
 
 void ItemPop::checkGoBonuStage() {
-    if (paid_)
+    if (leaving_)
         return;
     if (getCount() < ITEM_NUM_PLAY_BONUSSTAGE)
         return showShopPop();
-    paid_ = true;
+    leaving_ = true;
     transBonusStage();
 }
 

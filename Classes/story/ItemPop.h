@@ -21,8 +21,8 @@ private:
     static void transBonusStage();
     void showShopPop();
 
-    /// The popup stays until the scene is replaced, and must not charge again.
-    bool paid_ = false;
+    /// The popup stays until the scene is replaced, and must not send the player twice.
+    bool leaving_ = false;
     engine::Button* closeButton_ = nullptr;
     engine::Button* playButton_ = nullptr;
 };

@@ -41,15 +41,29 @@ fs::path getDefaultDataFolder() {
     return home.empty() ? home : home / ".local/share" / DATA_FOLDER;
 }
 
-/// Gives the descriptor of the folder's lock file, locked. A copy that ends in any way lets go of it, so the file is
-/// never deleted, which would race with a copy that has just opened it.
+/// Gives the descriptor of the folder's lock file, locked, or -1 on a file system that keeps no locks, after a line
+/// that says so. A copy that ends in any way lets go of it, so the file is never deleted, which would race with a copy
+/// that has just opened it.
 int lockFolder(const fs::path& folder, std::error_code& error) {
-    const int lock = open((folder / LOCK_FILE).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, NEW_FILE_MODE);
-    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0)
+    const fs::path path = folder / LOCK_FILE;
+    int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, NEW_FILE_MODE);
+    // Another user's lock file can still be locked through a descriptor that only reads.
+    if (lock < 0 && errno == EACCES)
+        lock = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lock < 0) {
+        error = {errno, std::generic_category()};
+        return -1;
+    }
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0)
         return lock;
-    error = {errno, std::generic_category()};
-    if (lock >= 0)
-        close(lock);
+    const std::error_code failure(errno, std::generic_category());
+    close(lock);
+    if (failure == std::errc::operation_would_block)
+        error = failure;
+    else
+        logError("The data folder %s cannot be locked (%s), so another copy of the game could write over this one's "
+                 "progress",
+                 folder.c_str(), failure.message().c_str());
     return -1;
 }
 

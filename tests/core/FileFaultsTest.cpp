@@ -3,7 +3,8 @@
 #include "core/OldSaveFiles.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Sprite.h"
-#include "outing/SubChara.h"
+#include "framework/QXUtil.h"
+#include "outing/FieldTest.h"
 #include "platform/headless/FaultyFileSystem.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "story/StoryTest.h"
@@ -26,18 +27,11 @@ constexpr int MAX_PAGES = 20;
 constexpr int EXPERIENCE = 7;
 constexpr std::size_t BONUS_PICKUPS_TAKEN = 3;
 constexpr auto BONUS_STAGE = 20s;
+/// An hour and a half: one portion has grown back.
+constexpr int REGROWTH_STARTED_AGO = 5400;
 
 int specialFoodGain() {
     return ParamLoader::getStageMainNumber(CharaType::A, StageMain::SpecialFoodExp, 1);
-}
-
-/// On a screen of the outing or the bonus stage.
-void takePickups(Player& player, std::size_t count) {
-    std::vector<Sprite*> pickups = screen::findAll<Sprite>();
-    std::erase_if(pickups, [](const Sprite* sprite) { return !dynamic_cast<SubChara*>(sprite->getParent()); });
-    ASSERT_GE(pickups.size(), count);
-    for (std::size_t index = 0; index < count; ++index)
-        player.tap(screen::centerOf(*pickups[index]));
 }
 
 /// What may be on the disk: a file's bytes, or nothing.
@@ -45,7 +39,7 @@ using Contents = std::optional<std::string>;
 
 }
 
-enum class Moment { StartUp, Migration, Evolution, Ending, SpecialFood, BonusStage, Refill };
+enum class Moment { StartUp, Migration, Evolution, Ending, SpecialFood, BonusStage, Refill, Regrowth };
 
 /// Plays one moment of the game again and again, with a failure or a kill at each of its file operations in turn.
 class FileFaults : public StoryTest, public testing::WithParamInterface<std::tuple<Moment, Fault>> {
@@ -248,6 +242,19 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
                     EXPECT_EQ(savedGame("FoodSpecial1"), refilled ? MAX_FOOD_SPECIAL : 0);
                 },
         };
+    // The regrowth uses up the hours that gave the portions only once they are on the disk.
+    case Moment::Regrowth:
+        return {
+            .prepare =
+                [this] {
+                    writeProgress({.food = FOOD,
+                                   .specialFood = 0,
+                                   .keyValues = {{"TimeNo6", QXUtil::toSecondPattern(device.getWallClock() -
+                                                                                     REGROWTH_STARTED_AGO)}}});
+                },
+            .play = [this] { restart(); },
+            .expect = [] { EXPECT_THAT(gdm()->getFoodSpecial(CharaType::A), testing::AnyOf(1, 2)); },
+        };
     }
     return {};
 }
@@ -265,7 +272,7 @@ TEST_P(FileFaults, EachFileStaysWholeAndTheNextStartPlaysOn) {
 
 std::string nameOf(const testing::TestParamInfo<FileFaults::ParamType>& info) {
     static constexpr const char* MOMENTS[] = {"StartUp",     "Migration",  "Evolution", "Ending",
-                                              "SpecialFood", "BonusStage", "Refill"};
+                                              "SpecialFood", "BonusStage", "Refill",    "Regrowth"};
     const auto [moment, fault] = info.param;
     return std::string(MOMENTS[static_cast<int>(moment)]) + (fault == Fault::Fail ? "Failing" : "Killed");
 }
@@ -315,6 +322,6 @@ TEST_F(DiskFaults, OnAFullDiskEachSaveThatFailsIsOneLineAndNothingIsLost) {
 INSTANTIATE_TEST_SUITE_P(Moments, FileFaults,
                          testing::Combine(testing::Values(Moment::StartUp, Moment::Migration, Moment::Evolution,
                                                           Moment::Ending, Moment::SpecialFood, Moment::BonusStage,
-                                                          Moment::Refill),
+                                                          Moment::Refill, Moment::Regrowth),
                                           testing::Values(Fault::Fail, Fault::Kill)),
                          nameOf);

@@ -6,6 +6,21 @@
 #include "outing/SubLayer.h"
 #include "support/GameTest.h"
 
+/// The pictures of the pickups that are in sight, in the order of the grid.
+inline std::vector<engine::Sprite*> findPickups() {
+    std::vector<engine::Sprite*> found = screen::findAll<engine::Sprite>();
+    std::erase_if(found, [](engine::Sprite* sprite) { return !dynamic_cast<SubChara*>(sprite->getParent()); });
+    return found;
+}
+
+/// Takes no time.
+inline void takePickups(engine::Player& player, std::size_t count) {
+    const std::vector<engine::Sprite*> pickups = findPickups();
+    ASSERT_LE(count, pickups.size());
+    for (std::size_t index = 0; index < count; ++index)
+        player.tap(screen::centerOf(*pickups[index]));
+}
+
 /// Plays on the outing or the bonus stage, which it reaches from the main screen.
 class FieldTest : public GameTest {
 protected:
@@ -22,23 +37,12 @@ protected:
     }
     static bool isAtHome() { return screen::find<MainLayer>() != nullptr; }
 
-    /// The pictures of the pickups that are in sight, in the order of the grid.
-    static std::vector<engine::Sprite*> pickups() {
-        std::vector<engine::Sprite*> found = screen::findAll<engine::Sprite>();
-        std::erase_if(found, [](engine::Sprite* sprite) { return !dynamic_cast<SubChara*>(sprite->getParent()); });
-        return found;
-    }
+    static std::vector<engine::Sprite*> pickups() { return findPickups(); }
     static std::vector<engine::Vec2> pickupPlaces() {
         std::vector<engine::Vec2> places;
         for (const engine::Sprite* pickup : pickups())
             places.push_back(screen::centerOf(*pickup));
         return places;
     }
-    /// Takes no time.
-    void takePickups(std::size_t count) {
-        const std::vector<engine::Vec2> places = pickupPlaces();
-        ASSERT_LE(count, places.size());
-        for (std::size_t index = 0; index < count; ++index)
-            player.tap(places[index]);
-    }
+    void takePickups(std::size_t count) { ::takePickups(player, count); }
 };

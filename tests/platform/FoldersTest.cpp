@@ -10,8 +10,6 @@ namespace {
 
 using DataFolderTest = DeviceTest;
 
-// A host, such as a Java activity, may run the game twice in one process, and a lock that outlived the first run would
-// refuse the second.
 TEST_F(DataFolderTest, IsRefusedToASecondCopyUntilTheFirstEnds) {
     auto first = prepareDataFolder(pathOf(""));
     ASSERT_TRUE(first);
@@ -24,6 +22,8 @@ TEST_F(DataFolderTest, IsRefusedToASecondCopyUntilTheFirstEnds) {
                 ElementsAre(StartsWith("Another copy of the game is using the data folder " + pathOf(""))));
 }
 
+// A host, such as a Java activity, may run the game twice in one process, and a lock that outlived the first run would
+// refuse the second.
 TEST_F(DataFolderTest, IsFreeOnceItsCopyHasEnded) {
     EXPECT_TRUE(prepareDataFolder(pathOf("")));
     EXPECT_TRUE(prepareDataFolder(pathOf("")));
