@@ -2,13 +2,14 @@
 // every entry within its range. The start writes both save files back as property lists in which each entry of the
 // game holds a number within range, or what it held before, and which give the same again when they are loaded. A file
 // that cannot be read is set aside byte for byte, and no other is. The key-value store reads the same when it is made
-// anew, each entry within range.
+// anew.
 //
 // An input is the files joined by newlines, each after a line "%%%% NAME", where NAME is WQ_data_main, WQ_data_game or
 // key_values.plist. A file that has no such line is absent. When VELLOMIRIA_SAVE_SEEDS names a folder, the target
 // instead plays the game a little from a first start, writes what it saved in this form into that folder, and exits.
 
 #include "MemoryFileSystem.h"
+#include "RootSceneLoader.h"
 #include "config/Constants.h"
 #include "core/GameDM.h"
 #include "core/InitScene.h"
@@ -28,7 +29,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -40,48 +40,20 @@ constexpr const char* MAIN_FILE = "WQ_data_main";
 constexpr const char* GAME_FILE = "WQ_data_game";
 constexpr const char* NAMES[] = {MAIN_FILE, GAME_FILE, engine::KeyValueStore::FILE_NAME};
 
-/// An entry of the key-value store, and the range that the game keeps it in.
-struct StoredInteger {
-    std::string key;
-    int min = std::numeric_limits<int>::min();
-    int max = std::numeric_limits<int>::max();
-};
-
-/// The ones that the game reads. Start seconds wrap and counters saturate, so that any number does for those so far.
-std::vector<StoredInteger> storedIntegers() {
-    std::vector<StoredInteger> entries{
-        {"GameTime"}, {"InfoCharaStartTime"}, {"ItemStartTime"}, {"TalkStartTime"}, {"ExpStartTime"}};
+/// The entries of the key-value store that the game reads. Any number does for each: start seconds wrap, counters
+/// saturate, and a pending reward outside the host's codes is none.
+std::vector<std::string> storedIntegers() {
+    std::vector<std::string> keys{"GameTime",      "InfoCharaStartTime", "ItemStartTime",
+                                  "TalkStartTime", "ExpStartTime",       "PendingReward"};
     for (const int timer : {QXTIMER_NO_OUT_ESA, QXTIMER_NO_SP_FOOD_CHARA_A, QXTIMER_NO_SP_FOOD_CHARA_B,
                             QXTIMER_NO_MOVIE_MAIN, QXTIMER_NO_MOVIE_SHOP, QXTIMER_NO_INFO_MAIN, QXTIMER_NO_INFO_OUT,
                             QXTIMER_EXPL_RECOVER, QXTIMER_NO_ADCHARA_MAIN, QXTIMER_NO_ADCHARA_OUT})
-        entries.push_back({"TimeNo" + std::to_string(timer)});
-    return entries;
+        keys.push_back("TimeNo" + std::to_string(timer));
+    return keys;
 }
-
-/// Runs the root scene, which loads the saves as the game does, and then shows nothing more.
-class Loader final : public engine::Application {
-public:
-    engine::ContextAttributes getContextAttributes() const override { return {}; }
-    bool onLaunch() override {
-        if (!engine::director().createView("fuzz"))
-            return false;
-        engine::director().runScene(InitScene::sharedInstance());
-        return true;
-    }
-    void onEnterBackground() override {}
-    void onEnterForeground() override {}
-};
-
-/// Past the delay after which the root scene loads the game, and short of the title.
-constexpr double LOADING_TIME = 0.5;
 
 engine::HeadlessPlatform* platform = nullptr;
 MemoryFileSystem* memory = nullptr;
-
-void expect(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 std::map<std::string, std::string> cut(std::string_view input) {
     std::map<std::string, std::string> files;
@@ -163,10 +135,8 @@ void checkKept(const char* name, const std::optional<std::string>& given, bool s
 
 void checkKeyValues(const std::optional<std::string>& given) {
     const engine::KeyValueStore again(engine::files());
-    for (const StoredInteger& entry : storedIntegers()) {
-        const int value = engine::keyValueStore().getInteger(entry.key);
-        expect(again.getInteger(entry.key) == value && value >= entry.min && value <= entry.max);
-    }
+    for (const std::string& key : storedIntegers())
+        expect(again.getInteger(key) == engine::keyValueStore().getInteger(key));
     checkKept(engine::KeyValueStore::FILE_NAME, given, given && !isReadable(given));
 }
 
@@ -185,9 +155,21 @@ void writeSeed(const std::string& folder, const std::string& name) {
     std::ofstream(folder + "/" + name, std::ios::binary) << join(memory->files);
 }
 
+// The seeds' plays: a few seconds for each screen, and the progress of a player halfway through.
+constexpr auto TO_TITLE = std::chrono::seconds(4);
+constexpr auto TO_MAIN_SCREEN = std::chrono::seconds(3);
+constexpr auto ON_MAIN_SCREEN = std::chrono::seconds(10);
+constexpr int MID_GAME_STAGE = 6;
+constexpr int MID_GAME_EVOLUTIONS = MID_GAME_STAGE - 1;
+constexpr int MID_GAME_FOOD = 40;
+constexpr int MID_GAME_EXPERIENCE = 120;
+constexpr int FIRST_ENDING = 0;
+constexpr int MUSIC_OFF = 0;
+/// The last version before the ones that brought the ad character's waits, the volumes and the notifications.
+constexpr int OLD_VERSION = 2;
+
 /// Plays a first start, a later one with progress, and one from a save of an older version, and keeps each's files.
 void writeSeeds(const std::string& folder) {
-    using namespace std::chrono_literals;
     engine::HeadlessPlatform device({.resourcePath = RESOURCE_PATH, .writablePath = WRITABLE});
     auto files = std::make_unique<SeedFiles>();
     memory = files.get();
@@ -195,11 +177,11 @@ void writeSeeds(const std::string& folder) {
     engine::Player player(device);
     const auto launchToTitle = [&] {
         expect(player.launch(engine::createApplication({.language = "en"})));
-        player.wait(4s);
+        player.wait(TO_TITLE);
     };
     const auto tapTitle = [&] {
         player.tap(engine::fromCenter());
-        player.wait(3s);
+        player.wait(TO_MAIN_SCREEN);
     };
 
     launchToTitle();
@@ -211,16 +193,16 @@ void writeSeeds(const std::string& folder) {
     using enum GameDM::InitPlay;
     for (const GameDM::InitPlay flag : {FirstStory, FirstStoryOfB, Outing})
         gdm()->setInitPlay(flag, true);
-    gdm()->setCharaStageNow(CharaType::A, 6);
-    gdm()->setCharaComplete(CharaType::A, 0, true);
-    gdm()->setEvolutionCount(5);
-    gdm()->setFoodNormal(40);
-    gdm()->setExp(CharaType::A, 120);
-    gdm()->setShowNewOnList(CharaType::A, 5, true);
-    gdm()->setVolumeLevelBGM(0);
+    gdm()->setCharaStageNow(CharaType::A, MID_GAME_STAGE);
+    gdm()->setCharaComplete(CharaType::A, FIRST_ENDING, true);
+    gdm()->setEvolutionCount(MID_GAME_EVOLUTIONS);
+    gdm()->setFoodNormal(MID_GAME_FOOD);
+    gdm()->setExp(CharaType::A, MID_GAME_EXPERIENCE);
+    gdm()->setShowNewOnList(CharaType::A, MID_GAME_STAGE - 1, true);
+    gdm()->setVolumeLevelBGM(MUSIC_OFF);
     gdm()->saveDataAll();
     tapTitle();
-    player.wait(10s);
+    player.wait(ON_MAIN_SCREEN);
     player.leaveApp();
     writeSeed(folder, "mid_game");
 
@@ -229,7 +211,7 @@ void writeSeeds(const std::string& folder) {
     for (const save::Key& key : {save::AD_CHARA_LONG_MAIN, save::AD_CHARA_LONG_OUT, save::VOLUME_BGM, save::VOLUME_SE,
                                  save::VOLUME_VOICE, save::NOTIFICATIONS})
         gdm()->erase(key);
-    gdm()->setDBVersion(2);
+    gdm()->setDBVersion(OLD_VERSION);
     gdm()->saveDataAll();
     player.kill();
     writeSeed(folder, "version_2");
@@ -264,7 +246,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     memory->files.clear();
     for (const auto& [name, bytes] : given)
         memory->files[WRITABLE + name] = bytes;
-    engine::Engine engine(*platform, std::make_unique<Loader>());
+    engine::Engine engine(*platform, std::make_unique<RootSceneLoader>());
     expect(engine.launch());
     engine.update(LOADING_TIME);
     expect(gdm() != nullptr);

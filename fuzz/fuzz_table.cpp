@@ -2,6 +2,7 @@
 // entry at least. Every table is the input; the saves are empty.
 
 #include "MemoryFileSystem.h"
+#include "RootSceneLoader.h"
 #include "core/GameDM.h"
 #include "core/InitScene.h"
 #include "core/ParamLoader.h"
@@ -29,30 +30,8 @@ public:
     }
 };
 
-/// Runs the root scene, which loads the saves as the game does, and then shows nothing more.
-class Loader final : public engine::Application {
-public:
-    engine::ContextAttributes getContextAttributes() const override { return {}; }
-    bool onLaunch() override {
-        if (!engine::director().createView("fuzz"))
-            return false;
-        engine::director().runScene(InitScene::sharedInstance());
-        return true;
-    }
-    void onEnterBackground() override {}
-    void onEnterForeground() override {}
-};
-
-/// Past the delay after which the root scene loads the game, and short of the title.
-constexpr double LOADING_TIME = 0.5;
-
 engine::HeadlessPlatform* platform = nullptr;
 Tables* tables = nullptr;
-
-void expect(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 void readAll(CharaType chara) {
     using namespace ParamLoader;
@@ -87,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tables->table.assign(reinterpret_cast<const char*>(data), size);
     tables->files.clear();
     // Each run caches the tables that it reads.
-    engine::Engine engine(*platform, std::make_unique<Loader>());
+    engine::Engine engine(*platform, std::make_unique<RootSceneLoader>());
     if (!engine.launch())
         std::abort();
     engine.update(LOADING_TIME);

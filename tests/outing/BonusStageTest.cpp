@@ -12,6 +12,9 @@ using testing::SizeIs;
 
 namespace {
 
+/// Its cut-in, its ten seconds, its cut-out and the way home, with room to spare.
+constexpr int MOST_SECONDS_TO_HOME = 20;
+
 class BonusStage : public FieldTest {
 protected:
     /// Returns as the fade into the stage ends.
@@ -97,7 +100,7 @@ TEST_F(BonusStage, ItsPriceIsSavedOnlyWithTheFoodThatItGathersWheneverTheGameIsK
         {"at home",
          [&] {
              gather();
-             for (int second = 0; second < 20 && !isAtHome(); ++second)
+             for (int second = 0; second < MOST_SECONDS_TO_HOME && !isAtHome(); ++second)
                  player.wait(1s);
          },
          true},

@@ -35,11 +35,11 @@ TEST_F(Refill, ThreeItemsRefillTheStockAndTwoDoNot) {
     EXPECT_EQ(savedGame("FoodSpecial1"), 0);
 
     // Three are taken, however many there are.
-    for (const int items : {3, 8}) {
+    for (const int items : {ITEM_NUM_RECOVERY_EXP_L, ITEM_NUM_RECOVERY_EXP_L + ITEM_NUM_PLAY_BONUSSTAGE}) {
         open(items);
         const int sounds = countPlays("se_feast01.mp3");
         tapAndSettle(Text::RefillWithItems);
-        EXPECT_EQ(savedGame("ItemBonusStage"), items - 3) << items;
+        EXPECT_EQ(savedGame("ItemBonusStage"), items - ITEM_NUM_RECOVERY_EXP_L) << items;
         EXPECT_EQ(savedGame("FoodSpecial1"), MAX_FOOD_SPECIAL);
         EXPECT_TRUE(screen::showsText(text(Text::Refilled)));
         EXPECT_EQ(countPlays("se_feast01.mp3"), sounds + 1);

@@ -4,6 +4,8 @@
 source "$(dirname "$0")/support.sh"
 
 refusal=$scratch/refusal
+# A second copy that is let in runs until it is stopped.
+readonly REFUSAL_SECONDS=10
 
 # The name, kind and time of last change of everything in the data folder, and the bytes of every file. The folder's
 # own time tells of a file that was made and deleted in between.
@@ -14,7 +16,7 @@ expect_second_copy_refused() {
     kill -STOP "$game"
     local before status=0
     before=$(fingerprint)
-    timeout 10 "$PROGRAM/vellomiria" --data "$data" >"$refusal" 2>&1 || status=$?
+    timeout "$REFUSAL_SECONDS" "$PROGRAM/vellomiria" --data "$data" >"$refusal" 2>&1 || status=$?
     ((status == 1)) || fail "the second copy ended with status $status: $(<"$refusal")"
     local expected="error: Another copy of the game is using the data folder $data;"
     [[ $(wc --lines <"$refusal") == 1 && $(<"$refusal") == "$expected"* ]] ||
