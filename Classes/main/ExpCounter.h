@@ -22,6 +22,8 @@ public:
     void addExpSp();
     /// Starts from nothing at the stage that is now stored.
     void updateGauge();
+    /// At the maximum, which a stage that asks for no experience reaches only with the next food.
+    bool isFullOfExperience() const { return maximum_ > 0 && isFull(); }
 
 private:
     void initGauge();

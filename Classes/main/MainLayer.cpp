@@ -268,6 +268,12 @@ void MainLayer::checkFirstStory() {
 void MainLayer::startGame() {
     if (phase_ != Phase::Ordinary)
         return;
+    // The last run ended between the meal that filled the gauge and her new stage. She outgrows this one now, and
+    // keeps the food that she would otherwise have to be given for nothing.
+    if (gauge_->isFullOfExperience()) {
+        startExpMaxAction();
+        return;
+    }
     logDebug("MainLayer::startGame");
     setMenuEnabled(true);
     heroine_->startRandomAction();

@@ -7,6 +7,7 @@
 #include "outing/FieldTest.h"
 #include "platform/headless/FaultyFileSystem.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "story/EndingLayer.h"
 #include "story/StoryTest.h"
 
 #include <functional>
@@ -24,6 +25,9 @@ constexpr int OLDER_FORMAT = 3;
 constexpr int EVOLVING_STAGE = 3;
 constexpr int FIRST_BRANCH = STAGE_NORMAL_A + 1;
 constexpr int MAX_PAGES = 20;
+/// From the start of play with a full gauge: to the centre, and on to her new stage's story.
+constexpr auto WALKING = 1.5s;
+constexpr auto EVOLVING = 5s;
 constexpr int EXPERIENCE = 7;
 constexpr std::size_t BONUS_PICKUPS_TAKEN = 3;
 constexpr auto BONUS_STAGE = 20s;
@@ -48,7 +52,9 @@ protected:
         /// Writes the files and plays up to the moment. Its operations do not count.
         std::function<void()> prepare;
         std::function<void()> play;
-        /// After the faulty run and a start with sound files, on the main screen.
+        /// After the faulty run and a start with sound files, before play goes on: what the player takes up again.
+        std::function<void()> resume = [] {};
+        /// Then, once she has been fed.
         std::function<void()> expect;
     };
 
@@ -81,6 +87,7 @@ protected:
 
         files_->arm(Fault::None, 0);
         restart();
+        scenario.resume();
         playOn();
         scenario.expect();
         EXPECT_THAT(takeErrors(), testing::IsEmpty());
@@ -111,6 +118,19 @@ protected:
         for (const std::string& name : files())
             EXPECT_EQ(name.find(".kept"), std::string::npos) << name << " was taken for a damaged file";
         feedSome(player);
+    }
+
+    /// Turns the pages of the story that shows, and stays on the last.
+    void readStory() {
+        for (int page = 0; page < MAX_PAGES && offers(Text::Next); ++page)
+            tapAndSettle(Text::Next);
+    }
+    /// A gauge that is full on the disk takes her on to her next stage at the start: the player reads its story.
+    void followEvolution() {
+        player.wait(EVOLVING);
+        readStory();
+        if (offers(CLOSE))
+            tapAndSettle(CLOSE);
     }
 
     std::vector<std::string> files() const {
@@ -162,13 +182,15 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
         };
     case Moment::Evolution:
         return {
-            .prepare = [this] { start({.stage = EVOLVING_STAGE, .food = FOOD, .experience = FULL_GAUGE}); },
+            .prepare =
+                [this] { start({.stage = EVOLVING_STAGE, .food = FOOD, .experience = nearlyFull(EVOLVING_STAGE)}); },
             .play =
                 [this] {
                     outgrowStage();
-                    for (int page = 0; page < MAX_PAGES && offers(Text::Next); ++page)
-                        tapAndSettle(Text::Next);
+                    readStory();
                 },
+            // A gauge that is full on the disk takes her on to her next stage at the start.
+            .resume = [this] { followEvolution(); },
             .expect =
                 [] {
                     EXPECT_THAT(gdm()->getCharaStageNow(CharaType::A),
@@ -178,18 +200,38 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
     case Moment::Ending:
         return {
             .prepare =
-                [this] { start({.stage = FIRST_BRANCH, .food = FOOD, .experience = FULL_GAUGE, .endings = {2}}); },
+                [this] {
+                    start(
+                        {.stage = FIRST_BRANCH, .food = FOOD, .experience = nearlyFull(FIRST_BRANCH), .endings = {2}});
+                },
             .play =
                 [this] {
                     outgrowStage();
                     watchEnding(1);
                 },
+            // Unless it was stored, a gauge that is full on the disk leads to the ending again.
+            .resume =
+                [this] {
+                    player.wait(WALKING);
+                    settle();
+                    if (screen::find<EndingLayer>() != nullptr) {
+                        watchEnding(1);
+                        const bool first = gdm()->countClearedEndings(CharaType::A) == 1;
+                        tapAndSettle(first ? Text::RaiseSecond : Text::RaiseThird);
+                    }
+                    followEvolution();
+                },
             .expect =
                 [] {
                     EXPECT_TRUE(gdm()->isCharaComplete(CharaType::A, 1));
-                    // Unless it was stored, the ending can be seen again.
                     const int stage = gdm()->getCharaStageNow(CharaType::A);
-                    EXPECT_EQ(stage, gdm()->isCharaComplete(CharaType::A, 0) ? 1 : FIRST_BRANCH);
+                    if (!gdm()->isCharaComplete(CharaType::A, 0)) {
+                        EXPECT_EQ(stage, FIRST_BRANCH) << "the meal that led to it was not written";
+                        return;
+                    }
+                    // The ending writes the main file first. When the game file is not written after it, she begins
+                    // anew with the branch stage's full gauge, and outgrows her first stage at once.
+                    EXPECT_THAT(stage, testing::AnyOf(1, 2));
                 },
         };
     // What is spent and what it buys are on the disk together, or neither is. The files are read as the start wrote

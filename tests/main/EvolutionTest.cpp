@@ -82,6 +82,38 @@ TEST_F(Evolution, QuittingUnderTheFlashKeepsTheNewStageWithAnEmptyGauge) {
     EXPECT_TRUE(body().getPictureName().starts_with("miri02_")) << body().getPictureName();
 }
 
+// Until her new stage is stored, a run may end with the gauge that filled it on the disk: a special food is saved at
+// once, and any food on a trip to the background. The next start goes on from the full gauge, with no more food.
+TEST_F(Evolution, AGaugeLeftFullByAKillEvolvesHerAtTheNextStartWithTheFoodSheKept) {
+    constexpr int STAGE = 3;
+    constexpr int FOOD = 5;
+    const auto expectEvolvedWithout = [this](int food, const std::string& moment) {
+        const int evolutions = countPlays(SE_EVOLUTION_A);
+        restart();
+        EXPECT_EQ(foodCount(), std::to_string(food)) << moment;
+        player.wait(5s);
+        EXPECT_EQ(savedMain("CharaStageNow1"), STAGE + 1) << moment;
+        EXPECT_EQ(countPlays(SE_EVOLUTION_A), evolutions + 1) << moment;
+        EXPECT_EQ(gauge(), gaugeOf(0, STAGE + 1)) << moment;
+        readStory(STAGE + 1);
+        EXPECT_TRUE(isPlaying()) << moment;
+        EXPECT_EQ(savedGameAfterLeaving("FoodNormal"), food) << moment;
+        EXPECT_EQ(savedGame("FoodSpecial1"), MAX_FOOD_SPECIAL - 1) << moment;
+    };
+    // From the tap to the stored stage: the meal, the wait on the gauge, the walk.
+    for (const Player::Seconds moment : {0.0s, 1.0s, 1.6s, 2.2s, 2.6s}) {
+        start({.stage = STAGE, .food = FOOD, .experience = nearlyFull(STAGE)});
+        tap(SPECIAL_FOOD);
+        player.wait(moment);
+        expectEvolvedWithout(FOOD, testing::PrintToString(moment.count()) + " s after the special food");
+    }
+
+    feedLastFood({.stage = STAGE, .food = FOOD, .specialFood = MAX_FOOD_SPECIAL - 1});
+    player.wait(0.5s);
+    saveByLeaving();
+    expectEvolvedWithout(FOOD - 1, "on the walk, after a trip to the background");
+}
+
 TEST_F(Evolution, NothingThatStopsOrRestartsPlayCutsItShortOrStartsItTwice) {
     feedLastFood({.food = 5});
     const auto interfere = [this] {

@@ -83,10 +83,11 @@ TEST_F(Feeding, TheGaugeShowsItsShareOfTheMaximumAndNeverMore) {
         float fill;
     };
     const int full = maxExp(2);
+    constexpr int ABOVE_ANY_MAXIMUM = 1'000'000;
     for (const auto& [stage, experience, label, fill] :
          {Case{1, 0, gaugeOf(0, 1), 34}, Case{2, full / 2, gaugeOf(full / 2, 2), 89},
           Case{2, full, gaugeOf(full, 2), FULL_FILL}, Case{2, full + 1, gaugeOf(full, 2), FULL_FILL},
-          Case{2, FULL_GAUGE, gaugeOf(full, 2), FULL_FILL}}) {
+          Case{2, ABOVE_ANY_MAXIMUM, gaugeOf(full, 2), FULL_FILL}}) {
         start({.stage = stage, .experience = experience});
         EXPECT_EQ(gauge(), label) << experience;
         EXPECT_FLOAT_EQ(fillHeight(), fill) << experience;

@@ -10,19 +10,11 @@
 #include "main/MainLayer.h"
 #include "main/SpeechBalloon.h"
 
-#include <fstream>
-
 using namespace engine;
 
 namespace {
 
-constexpr int STAGE_TABLE_BLOCK = 15;
 constexpr int TAG_FLASH = 35;
-
-/// The line of heroine A's stage table that holds the entry, from 0.
-std::size_t stageLine(StageMain key, int stage) {
-    return static_cast<std::size_t>(static_cast<int>(key) * STAGE_TABLE_BLOCK + stage - 1);
-}
 
 template <class T>
 T& findShown() {
@@ -39,20 +31,6 @@ T* childOf(const Node& parent) {
     return nullptr;
 }
 
-}
-
-void MainScreen::setStageEntry(Lines& lines, StageMain key, int stage, const std::string& value) {
-    const std::size_t line = stageLine(key, stage);
-    lines.resize(std::max(lines.size(), line + 1));
-    lines[line] = value;
-}
-
-int MainScreen::tableNumber(StageMain key, int stage) {
-    std::ifstream table(std::string(RESOURCE_PATH) + "db_stage_main_a");
-    std::string line;
-    for (std::size_t index = 0; index <= stageLine(key, stage); ++index)
-        std::getline(table, line);
-    return std::stoi(line);
 }
 
 MainLayer& MainScreen::mainLayer() {

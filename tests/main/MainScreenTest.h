@@ -18,12 +18,6 @@ protected:
     /// The leftmost button of the top row, the list's.
     static engine::Vec2 firstMenuButton() { return engine::fromCenter({-120, 513}); }
 
-    /// For `editResource` on heroine A's stage table.
-    static void setStageEntry(Lines& lines, StageMain key, int stage, const std::string& value);
-
-    /// As the baked table of heroine A says, also while the game is not running.
-    static int tableNumber(StageMain key, int stage);
-    static int maxExp(int stage) { return tableNumber(StageMain::MaxExp, stage); }
     static int normalGain(int stage) { return tableNumber(StageMain::NormalFoodExp, stage); }
     static int specialGain(int stage) { return tableNumber(StageMain::SpecialFoodExp, stage); }
 

@@ -102,19 +102,25 @@ private:
         player.kill();
         expectSavesInRange();
         restart();
-        for (int step = 0; step < MOST_STEPS_TO_PLAY && !isPlaying(); ++step)
+        for (int step = 0; step < MOST_STEPS_TO_PLAY && !isFreeToPlay(); ++step)
             stepTowardsPlay();
-        ASSERT_TRUE(isPlaying()) << "Stuck on " << testing::PrintToString(screen::texts());
+        ASSERT_TRUE(isFreeToPlay()) << "Stuck on " << testing::PrintToString(screen::texts());
         const int food = gdm()->getFoodNormal();
         if (food > 0) {
             player.hold(screen::centerOf(*screen::findPicture(BOWL)), MONKEY_FRAME * 2);
-            EXPECT_LT(gdm()->getFoodNormal(), food) << "The bowl does not feed her";
+            EXPECT_LT(gdm()->getFoodNormal(), food)
+                << "The bowl does not feed her on " << testing::PrintToString(screen::texts());
         }
     }
 
+    /// Playing, and no reward waits to be taken in front of it.
+    static bool isFreeToPlay() { return isPlaying() && !offers(CONFIRM); }
+
     /// What a player who wants to play does with the screen that shows.
     void stepTowardsPlay() {
-        if (offers(Text::Next))
+        if (offers(CONFIRM))
+            tap(CONFIRM);
+        else if (offers(Text::Next))
             tap(Text::Next);
         else if (offers(CLOSE))
             tap(CLOSE);

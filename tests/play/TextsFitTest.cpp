@@ -234,7 +234,7 @@ TEST_P(TextsFit, InTheCollectionsWithEveryPageOpen) {
 }
 
 TEST_P(TextsFit, AtTheBranchAndTheEndings) {
-    startIn({.stage = STAGE_NORMAL_A, .experience = FULL_GAUGE});
+    startIn({.stage = STAGE_NORMAL_A, .experience = nearlyFull(STAGE_NORMAL_A)});
     outgrowStage();
     const ParamLoader::Texts fork = ParamLoader::getForkText(CharaType::A, ForkText::Story);
     expectEachFits(fork.front(), fork);
@@ -249,7 +249,7 @@ TEST_P(TextsFit, AtTheBranchAndTheEndings) {
         settle();
     expectAllFit("story after the branch");
 
-    startIn({.stage = STAGE_NORMAL_A + 1, .experience = FULL_GAUGE, .endings = {2}});
+    startIn({.stage = STAGE_NORMAL_A + 1, .experience = nearlyFull(STAGE_NORMAL_A + 1), .endings = {2}});
     outgrowStage();
     ASSERT_NE(screen::find<EndingLayer>(), nullptr);
     ParamLoader::Texts pages;

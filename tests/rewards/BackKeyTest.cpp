@@ -111,7 +111,7 @@ TEST_F(BackKey, OnlyAScreenThatTheManagerKnowsAsks) {
     tapAndSettle(NO);
 
     // Not on an ending, which replaces the main screen without taking its place.
-    StoryTest::start({.stage = STAGE_NORMAL_A + 1, .experience = FULL_GAUGE});
+    StoryTest::start({.stage = STAGE_NORMAL_A + 1, .experience = nearlyFull(STAGE_NORMAL_A + 1)});
     outgrowStage();
     ASSERT_NE(screen::find<EndingLayer>(), nullptr);
     pressBackTwice();

@@ -155,7 +155,7 @@ TEST_F(Rewards, ARewardLeftOnTheBonusStageWhenItEndsIsOfferedAtHome) {
 }
 
 TEST_F(Rewards, ARewardThatArrivesDuringAnEndingIsOfferedWhenItIsOver) {
-    StoryTest::start({.stage = STAGE_NORMAL_A + 1, .experience = FULL_GAUGE, .items = GEMS});
+    StoryTest::start({.stage = STAGE_NORMAL_A + 1, .experience = nearlyFull(STAGE_NORMAL_A + 1), .items = GEMS});
     outgrowStage();
     answer(ITEM_VIDEO_WATCHED);
     EXPECT_FALSE(offersReward());
@@ -170,7 +170,7 @@ TEST_F(Rewards, ARewardThatArrivesDuringAnEndingIsOfferedWhenItIsOver) {
 
 // Neither a special meal nor an evolution may be cut short: the thanks would stop them and start play again.
 TEST_F(Rewards, TheWindowWaitsForAMealOrAnEvolutionToEnd) {
-    for (const int experience : {0, FULL_GAUGE}) {
+    for (const int experience : {0, nearlyFull(1)}) {
         StoryTest::start({.experience = experience, .items = GEMS});
         tap(SPECIAL_FOOD);
         player.wait(INTO_THE_MEAL);

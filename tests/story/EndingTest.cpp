@@ -9,7 +9,9 @@ using namespace engine;
 class Ending : public StoryTest {
 protected:
     void reachEnding(int ending, std::vector<int> seenBefore = {}) {
-        start({.stage = STAGE_NORMAL_A + ending, .experience = FULL_GAUGE, .endings = std::move(seenBefore)});
+        start({.stage = STAGE_NORMAL_A + ending,
+               .experience = nearlyFull(STAGE_NORMAL_A + ending),
+               .endings = std::move(seenBefore)});
         outgrowStage();
     }
 };

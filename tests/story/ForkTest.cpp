@@ -13,7 +13,7 @@ protected:
     static ParamLoader::Texts textOf(ForkText key) { return ParamLoader::getForkText(CharaType::A, key); }
 
     void reachQuestion(std::vector<int> endings = {}) {
-        start({.stage = STAGE_NORMAL_A, .experience = FULL_GAUGE, .endings = std::move(endings)});
+        start({.stage = STAGE_NORMAL_A, .experience = nearlyFull(STAGE_NORMAL_A), .endings = std::move(endings)});
         outgrowStage();
         readThrough(textOf(ForkText::Story));
     }
@@ -49,7 +49,8 @@ TEST_P(ForkAnswer, LeadsToItsStageAndItsEndingAndBackToTheFirstStage) {
     readToLastPage(ParamLoader::getStoryTextList(CharaType::A, STAGE_NORMAL_A + number));
     tapAndSettle(CLOSE);
 
-    start({.stage = savedMain("CharaStageNow1"), .experience = FULL_GAUGE, .pickups = 3});
+    const int branch = savedMain("CharaStageNow1");
+    start({.stage = branch, .experience = nearlyFull(branch), .pickups = 3});
     outgrowStage();
     EXPECT_EQ(music(), "bgm_end" + std::to_string(number) + "_A.mp3");
     EXPECT_EQ(savedMain("CharaComplete"), 1 << (number - 1));

@@ -50,18 +50,18 @@ TEST_P(StoryLooks, TheTextsOfTheStoryFit) {
     lookThrough("opening_last", ParamLoader::getOpening());
     look("first_story");
 
-    begin({.stage = 4, .experience = FULL_GAUGE});
+    begin({.stage = 4, .experience = nearlyFull(4)});
     outgrowStage();
     lookThrough("episode", ParamLoader::getStoryTextList(CharaType::A, 5), Text::ToList);
 
-    begin({.stage = STAGE_NORMAL_A, .experience = FULL_GAUGE, .endings = {2}});
+    begin({.stage = STAGE_NORMAL_A, .experience = nearlyFull(STAGE_NORMAL_A), .endings = {2}});
     outgrowStage();
     lookThrough("fork", ParamLoader::getForkText(CharaType::A, ForkText::Story));
     look("question");
     tapAndSettle("btn_end.png");
     look("confirmation");
 
-    begin({.stage = STAGE_ALL_A, .experience = FULL_GAUGE});
+    begin({.stage = STAGE_ALL_A, .experience = nearlyFull(STAGE_ALL_A)});
     outgrowStage();
     lookThrough("ending", ParamLoader::getEnding(CharaType::A, 3, false));
     player.wait(5s);

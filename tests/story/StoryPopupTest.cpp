@@ -8,7 +8,7 @@ using namespace engine;
 class Episode : public StoryTest {
 protected:
     void readEpisodeOfStageTwo() {
-        start({.experience = FULL_GAUGE});
+        start({.experience = nearlyFull(1)});
         outgrowStage();
         EXPECT_FALSE(offers(CLOSE));
         readToLastPage(ParamLoader::getStoryTextList(CharaType::A, 2));

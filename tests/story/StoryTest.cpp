@@ -5,6 +5,7 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "story/EndingLayer.h"
 
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -13,6 +14,12 @@ using namespace engine;
 namespace {
 
 constexpr int MAX_WAITS = 20;
+constexpr int STAGE_TABLE_BLOCK = 15;
+
+/// The line of heroine A's stage table that holds the entry, from 0.
+std::size_t stageLine(StageMain key, int stage) {
+    return static_cast<std::size_t>(static_cast<int>(key) * STAGE_TABLE_BLOCK + stage - 1);
+}
 
 /// The real files, but for those whose path contains the name.
 class ReplacingFiles final : public PosixFileSystem {
@@ -103,6 +110,20 @@ void StoryTest::readToLastPage(const ParamLoader::Texts& pages) {
 void StoryTest::readThrough(const ParamLoader::Texts& pages) {
     readToLastPage(pages);
     tapAndSettle(Text::Next);
+}
+
+void StoryTest::setStageEntry(Lines& lines, StageMain key, int stage, const std::string& value) {
+    const std::size_t line = stageLine(key, stage);
+    lines.resize(std::max(lines.size(), line + 1));
+    lines[line] = value;
+}
+
+int StoryTest::tableNumber(StageMain key, int stage) {
+    std::ifstream table(std::string(RESOURCE_PATH) + "db_stage_main_a");
+    std::string line;
+    for (std::size_t index = 0; index <= stageLine(key, stage); ++index)
+        std::getline(table, line);
+    return std::stoi(line);
 }
 
 void StoryTest::outgrowStage() {

@@ -34,10 +34,15 @@ protected:
     static constexpr auto EATING_SPECIAL_FOOD = 3s;
     /// A notice's close button flies in before it can be touched.
     static constexpr auto NOTICE_CLOSE_DELAY = 1.5s;
-    /// More than any stage needs.
-    static constexpr int FULL_GAUGE = 1'000'000;
-
     using Lines = std::vector<std::string>;
+
+    /// For `editResource` on heroine A's stage table.
+    static void setStageEntry(Lines& lines, StageMain key, int stage, const std::string& value);
+    /// As the baked table of heroine A says, also while the game is not running.
+    static int tableNumber(StageMain key, int stage);
+    static int maxExp(int stage) { return tableNumber(StageMain::MaxExp, stage); }
+    /// One food of any kind fills the gauge.
+    static int nearlyFull(int stage) { return maxExp(stage) - 1; }
 
     /// Before the game starts: `edit` rewrites the lines of that resource, such as a table.
     void editResource(const std::string& name, std::function<void(Lines&)> edit);
@@ -65,7 +70,7 @@ protected:
     void readToLastPage(const ParamLoader::Texts& pages);
     /// Goes on from the last page too.
     void readThrough(const ParamLoader::Texts& pages);
-    /// With a full gauge: feeds once more, and waits for the popup or the ending that follows.
+    /// With a gauge that is nearly full: feeds a special food, and waits for the popup or the ending that follows.
     void outgrowStage();
     /// Reads the ending, waits for its picture and touches that.
     void watchEnding(int ending);

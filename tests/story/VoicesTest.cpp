@@ -25,11 +25,11 @@ TEST_F(Voices, TheOpeningAndTheStoriesReadEachPageWhenSwitchedOn) {
 TEST_F(Voices, TheBranchAndTheEndingsReadEachPageWhenSwitchedOn) {
     const ScopedValue fork(VOICE_ENABLED_FORK, true);
     const ScopedValue ending(VOICE_ENABLED_END, true);
-    start({.stage = STAGE_NORMAL_A, .experience = FULL_GAUGE});
+    start({.stage = STAGE_NORMAL_A, .experience = nearlyFull(STAGE_NORMAL_A)});
     outgrowStage();
     expectAskedFor("voice_fork_A_01.mp3");
 
-    start({.stage = STAGE_ALL_A, .experience = FULL_GAUGE, .endings = {1, 2}});
+    start({.stage = STAGE_ALL_A, .experience = nearlyFull(STAGE_ALL_A), .endings = {1, 2}});
     outgrowStage();
     expectAskedFor("voice_END_A_0301.mp3");
     watchEnding(3);
