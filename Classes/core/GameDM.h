@@ -24,6 +24,8 @@ public:
     bool saveMainDataForce() { return saveMainData(); }
     bool saveGameDataForce() { return saveGameData(); }
     bool saveDataAll();
+    /// Whether the game file holds all that has been set in it.
+    bool isGameDataSaved() const { return !game_.hasChanges(); }
 
     void setInitMainData();
     void setInitGameData();

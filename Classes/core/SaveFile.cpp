@@ -10,6 +10,7 @@ using namespace engine;
 bool SaveFile::load() {
     std::optional<ValueMap> stored = files().exists(getPath()) ? files().readPropertyList(getPath()) : ValueMap{};
     entries_ = stored.value_or(ValueMap{});
+    changed_ = false;
     return stored.has_value();
 }
 
@@ -18,6 +19,7 @@ bool SaveFile::save() {
         setAside();
     const bool written = !awaitsSettingAside_ && files().writePropertyList(getPath(), entries_);
     logDebug("Data Save:[%s]:%s", written ? "Success" : "Faild!!", getPath().c_str());
+    changed_ = changed_ && !written;
     return written;
 }
 

@@ -21,17 +21,26 @@ public:
     std::string getPath() const;
     bool exists() const;
     bool isEmpty() const { return entries_.empty(); }
+    /// Whether an entry has been set since the file was last read or written.
+    bool hasChanges() const { return changed_; }
     /// Null when absent.
     engine::Value getValue(const std::string& key) const;
-    void setValue(const std::string& key, engine::Value value) { entries_[key] = std::move(value); }
+    void setValue(const std::string& key, engine::Value value) {
+        entries_[key] = std::move(value);
+        changed_ = true;
+    }
     /// Nothing when the entry is absent or holds no number.
     std::optional<int> getNumber(const std::string& key) const;
     void setNumber(const std::string& key, int number) { setValue(key, std::to_string(number)); }
     bool contains(const std::string& key) const { return entries_.contains(key); }
-    void erase(const std::string& key) { entries_.erase(key); }
+    void erase(const std::string& key) {
+        entries_.erase(key);
+        changed_ = true;
+    }
 
 private:
     std::string name_;
     engine::ValueMap entries_;
     bool awaitsSettingAside_ = false;
+    bool changed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "rewards/Vrkmanager.h"
 
 #include "config/Events.h"
+#include "core/GameDM.h"
 #include "engine/Application.h"
 #include "engine/Services.h"
 #include "engine/base/Log.h"
@@ -273,8 +274,10 @@ void Vrkmanager::ShowReward() {
         events().post(CUSTOM_EVENT_MENU_ITEM_BALOON_ACTION);
         events().post(CUSTOM_EVENT_EXPL_RECOVER_ALL_ITEM);
     }
-    // Only now that the main screen has written what it granted: a kill in between pays twice, rather than never.
-    setPendingReward(Reward::None);
+    // Only once the main screen has written what it granted: a kill in between pays twice, rather than never. A grant
+    // that could not be written stays pending in storage, to be offered again at the next start.
+    if (reward == Reward::None || reward == Reward::Nothing || gdm()->isGameDataSaved())
+        setPendingReward(Reward::None);
 }
 
 bool Vrkmanager::isReward(int code) {

@@ -2,11 +2,13 @@
 #include "core/GameDM.h"
 #include "core/OldSaveFiles.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/ports/Host.h"
 #include "engine/scene/Sprite.h"
 #include "framework/QXUtil.h"
 #include "outing/FieldTest.h"
 #include "platform/headless/FaultyFileSystem.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "rewards/VrkRewardWindow.h"
 #include "story/EndingLayer.h"
 #include "story/StoryTest.h"
 
@@ -33,6 +35,8 @@ constexpr std::size_t BONUS_PICKUPS_TAKEN = 3;
 constexpr auto BONUS_STAGE = 20s;
 /// An hour and a half: one portion has grown back.
 constexpr int REGROWTH_STARTED_AGO = 5400;
+constexpr int GEMS = 2;
+constexpr int GEMS_AFTER_VIDEO = GEMS + ITEM_NUM_MOVIE_RECOVERY;
 
 int specialFoodGain() {
     return ParamLoader::getStageMainNumber(CharaType::A, StageMain::SpecialFoodExp, 1);
@@ -43,7 +47,7 @@ using Contents = std::optional<std::string>;
 
 }
 
-enum class Moment { StartUp, Migration, Evolution, Ending, SpecialFood, BonusStage, Refill, Regrowth };
+enum class Moment { StartUp, Migration, Evolution, Ending, SpecialFood, BonusStage, Refill, Regrowth, Reward };
 
 /// Plays one moment of the game again and again, with a failure or a kill at each of its file operations in turn.
 class FileFaults : public StoryTest, public testing::WithParamInterface<std::tuple<Moment, Fault>> {
@@ -297,6 +301,37 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
             .play = [this] { restart(); },
             .expect = [] { EXPECT_THAT(gdm()->getFoodSpecial(CharaType::A), testing::AnyOf(1, 2)); },
         };
+    // A watched video's reward, once confirmed, is on the disk, or else it is offered again. A kill between the two
+    // writes may pay it twice.
+    case Moment::Reward:
+        return {
+            .prepare =
+                [this] {
+                    start({.food = FOOD, .items = GEMS});
+                    deliverHostCallback("VrkCallC", {ITEM_VIDEO_WATCHED});
+                    player.nextFrame();
+                },
+            .play =
+                [this] {
+                    tapAndSettle(CONFIRM);
+                    closeNotice();
+                },
+            .resume =
+                [this] {
+                    const bool granted = savedGame("ItemBonusStage") >= GEMS_AFTER_VIDEO;
+                    const bool offered = screen::find<VrkRewardWindow>() != nullptr;
+                    EXPECT_TRUE(granted || offered) << "the reward is lost";
+                    if (offered) {
+                        tapAndSettle(CONFIRM);
+                        closeNotice();
+                    }
+                },
+            .expect =
+                [] {
+                    EXPECT_THAT(gdm()->getItemBonusStage(),
+                                testing::AnyOf(GEMS_AFTER_VIDEO, GEMS_AFTER_VIDEO + ITEM_NUM_MOVIE_RECOVERY));
+                },
+        };
     }
     return {};
 }
@@ -313,8 +348,8 @@ TEST_P(FileFaults, EachFileStaysWholeAndTheNextStartPlaysOn) {
 }
 
 std::string nameOf(const testing::TestParamInfo<FileFaults::ParamType>& info) {
-    static constexpr const char* MOMENTS[] = {"StartUp",     "Migration",  "Evolution", "Ending",
-                                              "SpecialFood", "BonusStage", "Refill",    "Regrowth"};
+    static constexpr const char* MOMENTS[] = {"StartUp",    "Migration", "Evolution", "Ending", "SpecialFood",
+                                              "BonusStage", "Refill",    "Regrowth",  "Reward"};
     const auto [moment, fault] = info.param;
     return std::string(MOMENTS[static_cast<int>(moment)]) + (fault == Fault::Fail ? "Failing" : "Killed");
 }
@@ -364,6 +399,6 @@ TEST_F(DiskFaults, OnAFullDiskEachSaveThatFailsIsOneLineAndNothingIsLost) {
 INSTANTIATE_TEST_SUITE_P(Moments, FileFaults,
                          testing::Combine(testing::Values(Moment::StartUp, Moment::Migration, Moment::Evolution,
                                                           Moment::Ending, Moment::SpecialFood, Moment::BonusStage,
-                                                          Moment::Refill, Moment::Regrowth),
+                                                          Moment::Refill, Moment::Regrowth, Moment::Reward),
                                           testing::Values(Fault::Fail, Fault::Kill)),
                          nameOf);
