@@ -10,7 +10,7 @@ namespace {
 
 using DataFolderTest = DeviceTest;
 
-TEST_F(DataFolderTest, IsRefusedToASecondCopyUntilTheFirstEnds) {
+TEST_F(DataFolderTest, IsRefusedToASecondCopyWhileTheFirstHoldsItThroughAMove) {
     auto first = prepareDataFolder(pathOf(""));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->getPath(), pathOf(""));
