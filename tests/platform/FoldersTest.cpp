@@ -2,11 +2,43 @@
 
 #include "support/DeviceTest.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <set>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::StartsWith;
 
 namespace {
+
+namespace fs = std::filesystem;
+
+/// The file that older versions of the game lock instead of the folder.
+constexpr const char* OLDER_LOCK_FILE = "vellomiria.lock";
+
+/// An older version of the game that holds the folder, as far as it can.
+class OlderVersion {
+public:
+    explicit OlderVersion(const std::string& folder)
+        : lock_(open((folder + OLDER_LOCK_FILE).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0)
+            close(std::exchange(lock_, -1));
+    }
+    OlderVersion(const OlderVersion&) = delete;
+    OlderVersion& operator=(const OlderVersion&) = delete;
+    ~OlderVersion() {
+        if (lock_ >= 0)
+            close(lock_);
+    }
+
+    bool runs() const { return lock_ >= 0; }
+
+private:
+    int lock_;
+};
 
 using DataFolderTest = DeviceTest;
 
@@ -17,6 +49,39 @@ TEST_F(DataFolderTest, IsRefusedToASecondCopyWhileTheFirstHoldsItThroughAMove) {
     const DataFolder moved = std::move(*first);
     first.reset();
 
+    EXPECT_FALSE(prepareDataFolder(pathOf("")));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(StartsWith("Another copy of the game is using the data folder " + pathOf(""))));
+}
+
+// Whatever else may be cleared out of the folder while the game runs, a second copy must not be let in.
+TEST_F(DataFolderTest, IsRefusedToASecondCopyWithNothingButTheSavesLeftInIt) {
+    const auto first = prepareDataFolder(pathOf(""));
+    ASSERT_TRUE(first);
+    const std::set<std::string> saves = {"WQ_data_main", "WQ_data_game", "key_values.plist"};
+    for (const std::string& save : saves)
+        writeFile(save, "<plist/>");
+    ASSERT_TRUE(fs::exists(pathOf(OLDER_LOCK_FILE)));
+    for (const auto& entry : fs::directory_iterator(pathOf("")))
+        if (!saves.contains(entry.path().filename()))
+            fs::remove_all(entry.path());
+
+    EXPECT_FALSE(prepareDataFolder(pathOf("")));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(StartsWith("Another copy of the game is using the data folder " + pathOf(""))));
+}
+
+// Older versions of the game lock a file in the folder instead, and may be run beside this one.
+TEST_F(DataFolderTest, KeepsOutAndIsKeptOutByAnOlderVersion) {
+    {
+        const auto held = prepareDataFolder(pathOf(""));
+        ASSERT_TRUE(held);
+        EXPECT_FALSE(OlderVersion(pathOf("")).runs());
+    }
+    EXPECT_TRUE(fs::exists(pathOf(OLDER_LOCK_FILE)));
+
+    const OlderVersion older(pathOf(""));
+    ASSERT_TRUE(older.runs());
     EXPECT_FALSE(prepareDataFolder(pathOf("")));
     EXPECT_THAT(takeErrors(),
                 ElementsAre(StartsWith("Another copy of the game is using the data folder " + pathOf(""))));
