@@ -3,9 +3,12 @@
 #include "support/DeviceTest.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <set>
 
 using namespace engine;
@@ -18,6 +21,8 @@ namespace fs = std::filesystem;
 
 /// The file that older versions of the game lock instead of the folder.
 constexpr const char* OLDER_LOCK_FILE = "vellomiria.lock";
+/// The user and group "nobody", who may not write to a folder of root's.
+constexpr uid_t NOBODY = 65534;
 
 /// An older version of the game that holds the folder, as far as it can.
 class OlderVersion {
@@ -92,6 +97,41 @@ TEST_F(DataFolderTest, KeepsOutAndIsKeptOutByAnOlderVersion) {
 TEST_F(DataFolderTest, IsFreeOnceItsCopyHasEnded) {
     EXPECT_TRUE(prepareDataFolder(pathOf("")));
     EXPECT_TRUE(prepareDataFolder(pathOf("")));
+}
+
+// Root may write anywhere, so as root the child that tries it takes the ids of nobody first.
+TEST_F(DataFolderTest, NamesWhatStopsAUserWhoMayNotWriteToIt) {
+    fs::permissions(pathOf(""), fs::perms(0755));
+    const std::string folder = pathOf("read-only");
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms(0555));
+    std::array<int, 2> pipe{};
+    ASSERT_EQ(::pipe(pipe.data()), 0);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipe[0]);
+        std::string report = "could not take the ids of nobody";
+        if (geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(NOBODY) == 0 && setuid(NOBODY) == 0)) {
+            report = prepareDataFolder(folder) ? "let in" : "";
+            for (const std::string& error : takeErrors())
+                report += error + "\n";
+        }
+        const bool written = write(pipe[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        _exit(written ? 0 : 1);
+    }
+    close(pipe[1]);
+    std::string report;
+    std::array<char, 256> bytes{};
+    for (ssize_t count; (count = read(pipe[0], bytes.data(), bytes.size())) > 0;)
+        report.append(bytes.data(), static_cast<std::size_t>(count));
+    close(pipe[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0);
+
+    EXPECT_EQ(report, "Cannot write to the data folder " + folder + ": Permission denied\n");
 }
 
 }
