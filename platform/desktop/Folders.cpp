@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* RESOURCE_FOLDER = "Resources";
 constexpr const char* DATA_FOLDER = "vellomiria";
-constexpr const char* LOCK_FILE = "vellomiria.lock";
+constexpr const char* OLDER_LOCK_FILE = "vellomiria.lock";
 /// Less whatever the user's umask takes away.
 constexpr mode_t NEW_FILE_MODE = 0666;
 
@@ -41,22 +41,24 @@ fs::path getDefaultDataFolder() {
     return home.empty() ? home : home / ".local/share" / DATA_FOLDER;
 }
 
-/// Gives the descriptor of the folder's lock file, locked, or -1 on a file system that keeps no locks, after a line
-/// that says so. A copy that ends in any way lets go of it, so the file is never deleted, which would race with a copy
-/// that has just opened it.
+/// Locks the file or folder for this process, without waiting for another one to let go of it.
+std::error_code lockAtOnce(int descriptor) {
+    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? std::error_code()
+                                                     : std::error_code(errno, std::generic_category());
+}
+
+/// Gives a descriptor of the folder itself, locked, or -1 on a file system that keeps no locks, after a line that says
+/// so. Unlike a lock file inside it, the folder cannot be deleted while it holds the saves, so deleting a file lets no
+/// second copy in. A copy that ends in any way lets go of it.
 int lockFolder(const fs::path& folder, std::error_code& error) {
-    const fs::path path = folder / LOCK_FILE;
-    int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, NEW_FILE_MODE);
-    // Another user's lock file can still be locked through a descriptor that only reads.
-    if (lock < 0 && errno == EACCES)
-        lock = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock < 0) {
         error = {errno, std::generic_category()};
         return -1;
     }
-    if (flock(lock, LOCK_EX | LOCK_NB) == 0)
+    const std::error_code failure = lockAtOnce(lock);
+    if (!failure)
         return lock;
-    const std::error_code failure(errno, std::generic_category());
     close(lock);
     if (failure == std::errc::operation_would_block)
         error = failure;
@@ -64,6 +66,27 @@ int lockFolder(const fs::path& folder, std::error_code& error) {
         logError("The data folder %s cannot be locked (%s), so another copy of the game could write over this one's "
                  "progress",
                  folder.c_str(), failure.message().c_str());
+    return -1;
+}
+
+/// Older versions of the game lock the file OLDER_LOCK_FILE in the folder instead, and one may be run beside this one.
+/// So this one locks the file too, which keeps out an older copy that starts later and gives way to one that holds the
+/// file now. Gives its descriptor, locked, or -1 where it cannot be had, which leaves the folder's own lock to keep
+/// other copies out. The file is never deleted, which would race with an older copy that has just opened it.
+int lockOlderFile(const fs::path& folder, std::error_code& error) {
+    const fs::path path = folder / OLDER_LOCK_FILE;
+    int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, NEW_FILE_MODE);
+    // Another user's lock file can still be locked through a descriptor that only reads.
+    if (lock < 0 && errno == EACCES)
+        lock = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lock < 0)
+        return -1;
+    const std::error_code failure = lockAtOnce(lock);
+    if (!failure)
+        return lock;
+    close(lock);
+    if (failure == std::errc::operation_would_block)
+        error = failure;
     return -1;
 }
 
@@ -91,8 +114,9 @@ std::optional<std::string> findResourceFolder() {
 }
 
 DataFolder::~DataFolder() {
-    if (lock_ >= 0)
-        close(lock_);
+    for (const int descriptor : {lock_, olderLock_})
+        if (descriptor >= 0)
+            close(descriptor);
 }
 
 std::optional<DataFolder> prepareDataFolder(const std::string& wish) {
@@ -105,13 +129,13 @@ std::optional<DataFolder> prepareDataFolder(const std::string& wish) {
     fs::create_directories(folder, error);
     // Before the probe, so that a second copy changes nothing in the folder.
     const int lock = error ? -1 : lockFolder(folder, error);
+    std::error_code ignored;
+    DataFolder held(fs::absolute(folder, ignored) / "", lock, error ? -1 : lockOlderFile(folder, error));
     if (error == std::errc::operation_would_block) {
         logError("Another copy of the game is using the data folder %s; close it, or name another folder with --data",
                  folder.c_str());
         return std::nullopt;
     }
-    std::error_code ignored;
-    DataFolder held(fs::absolute(folder, ignored) / "", lock);
     if (!error)
         error = tryWritingIn(folder);
     if (error) {

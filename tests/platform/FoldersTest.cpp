@@ -2,15 +2,52 @@
 
 #include "support/DeviceTest.h"
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <set>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::StartsWith;
 
 namespace {
 
+namespace fs = std::filesystem;
+
+/// The file that older versions of the game lock instead of the folder.
+constexpr const char* OLDER_LOCK_FILE = "vellomiria.lock";
+/// The user and group "nobody", who may not write to a folder of root's.
+constexpr uid_t NOBODY = 65534;
+
+/// An older version of the game that holds the folder, as far as it can.
+class OlderVersion {
+public:
+    explicit OlderVersion(const std::string& folder)
+        : lock_(open((folder + OLDER_LOCK_FILE).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0)
+            close(std::exchange(lock_, -1));
+    }
+    OlderVersion(const OlderVersion&) = delete;
+    OlderVersion& operator=(const OlderVersion&) = delete;
+    ~OlderVersion() {
+        if (lock_ >= 0)
+            close(lock_);
+    }
+
+    bool runs() const { return lock_ >= 0; }
+
+private:
+    int lock_;
+};
+
 using DataFolderTest = DeviceTest;
 
-TEST_F(DataFolderTest, IsRefusedToASecondCopyUntilTheFirstEnds) {
+TEST_F(DataFolderTest, IsRefusedToASecondCopyWhileTheFirstHoldsItThroughAMove) {
     auto first = prepareDataFolder(pathOf(""));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->getPath(), pathOf(""));
@@ -22,11 +59,79 @@ TEST_F(DataFolderTest, IsRefusedToASecondCopyUntilTheFirstEnds) {
                 ElementsAre(StartsWith("Another copy of the game is using the data folder " + pathOf(""))));
 }
 
+// Whatever else may be cleared out of the folder while the game runs, a second copy must not be let in.
+TEST_F(DataFolderTest, IsRefusedToASecondCopyWithNothingButTheSavesLeftInIt) {
+    const auto first = prepareDataFolder(pathOf(""));
+    ASSERT_TRUE(first);
+    const std::set<std::string> saves = {"WQ_data_main", "WQ_data_game", "key_values.plist"};
+    for (const std::string& save : saves)
+        writeFile(save, "<plist/>");
+    ASSERT_TRUE(fs::exists(pathOf(OLDER_LOCK_FILE)));
+    for (const auto& entry : fs::directory_iterator(pathOf("")))
+        if (!saves.contains(entry.path().filename()))
+            fs::remove_all(entry.path());
+
+    EXPECT_FALSE(prepareDataFolder(pathOf("")));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(StartsWith("Another copy of the game is using the data folder " + pathOf(""))));
+}
+
+// Older versions of the game lock a file in the folder instead, and may be run beside this one.
+TEST_F(DataFolderTest, KeepsOutAndIsKeptOutByAnOlderVersion) {
+    {
+        const auto held = prepareDataFolder(pathOf(""));
+        ASSERT_TRUE(held);
+        EXPECT_FALSE(OlderVersion(pathOf("")).runs());
+    }
+    EXPECT_TRUE(fs::exists(pathOf(OLDER_LOCK_FILE)));
+
+    const OlderVersion older(pathOf(""));
+    ASSERT_TRUE(older.runs());
+    EXPECT_FALSE(prepareDataFolder(pathOf("")));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(StartsWith("Another copy of the game is using the data folder " + pathOf(""))));
+}
+
 // A host, such as a Java activity, may run the game twice in one process, and a lock that outlived the first run would
 // refuse the second.
 TEST_F(DataFolderTest, IsFreeOnceItsCopyHasEnded) {
     EXPECT_TRUE(prepareDataFolder(pathOf("")));
     EXPECT_TRUE(prepareDataFolder(pathOf("")));
+}
+
+// Root may write anywhere, so as root the child that tries it takes the ids of nobody first.
+TEST_F(DataFolderTest, NamesWhatStopsAUserWhoMayNotWriteToIt) {
+    fs::permissions(pathOf(""), fs::perms(0755));
+    const std::string folder = pathOf("read-only");
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms(0555));
+    std::array<int, 2> pipe{};
+    ASSERT_EQ(::pipe(pipe.data()), 0);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipe[0]);
+        std::string report = "could not take the ids of nobody";
+        if (geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(NOBODY) == 0 && setuid(NOBODY) == 0)) {
+            report = prepareDataFolder(folder) ? "let in" : "";
+            for (const std::string& error : takeErrors())
+                report += error + "\n";
+        }
+        const bool written = write(pipe[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        _exit(written ? 0 : 1);
+    }
+    close(pipe[1]);
+    std::string report;
+    std::array<char, 256> bytes{};
+    for (ssize_t count; (count = read(pipe[0], bytes.data(), bytes.size())) > 0;)
+        report.append(bytes.data(), static_cast<std::size_t>(count));
+    close(pipe[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0);
+
+    EXPECT_EQ(report, "Cannot write to the data folder " + folder + ": Permission denied\n");
 }
 
 }

@@ -1,5 +1,6 @@
 # A second copy of the game on the same data folder ends at once, in one line, and leaves every file as it was, so that
-# it cannot write its old values over the first one's progress. A copy that was killed does not keep the folder.
+# it cannot write its old values over the first one's progress, even once the lock file of older versions has been
+# deleted. A copy that was killed does not keep the folder.
 
 source "$(dirname "$0")/support.sh"
 
@@ -35,6 +36,12 @@ expect_second_copy_refused
 # The system frees the lock of a killed copy, and the Java host takes it as the launcher does.
 start_game "$JAVA" -Xrs -Djava.library.path="$PROGRAM" -jar "$PROGRAM/AppActivity.jar"
 wait_for_loading
+expect_second_copy_refused
+
+# Deleting the file that older versions lock frees nothing.
+start_game "$PROGRAM/vellomiria"
+wait_for_loading
+rm "$data/vellomiria.lock"
 expect_second_copy_refused
 
 # And the launcher again, which saves as ever.
