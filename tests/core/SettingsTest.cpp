@@ -1,10 +1,12 @@
 #include "config/Sounds.h"
+#include "config/Switches.h"
 #include "core/AudioEngineYH.h"
 #include "core/GameDM.h"
 #include "core/SettingPop.h"
 #include "core/SettingSlider.h"
 #include "engine/scene/Sprite.h"
-#include "story/StoryTest.h"
+#include "main/MainScreenTest.h"
+#include "platform/posix/PosixFileSystem.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -15,6 +17,7 @@ namespace {
 constexpr const char* SETTINGS = "main_ui_menu_set.png";
 constexpr int TAG_MUSIC = 0;
 constexpr int TAG_SOUNDS = 1;
+constexpr int TAG_VOICES = 2;
 constexpr int TAG_GAUGE = 0;
 constexpr int TAG_ARROW = 1;
 constexpr Vec2 MUSIC_GAUGE{293, 400};
@@ -30,12 +33,22 @@ constexpr float SILENT_TAP = 280;
 constexpr float MIDDLE_MUSIC = 0.2F;
 constexpr float LOUDEST_MUSIC = 0.5F;
 constexpr float MIDDLE_EFFECTS = 0.3F;
+constexpr auto UNTIL_SHE_LISTENS = 1.5s;
 
 bool near(Vec2 point, Vec2 expected) {
     return (point - expected).length() < 0.01F;
 }
 
-class Settings : public StoryTest {
+/// The real files, and a voice for every line, which the game does not ship.
+class FilesWithVoices final : public PosixFileSystem {
+public:
+    FilesWithVoices() : PosixFileSystem(Syncing::Off) {}
+    bool exists(const std::string& path) override {
+        return path.find("/voice_") != std::string::npos || PosixFileSystem::exists(path);
+    }
+};
+
+class Settings : public MainScreen {
 protected:
     void openSettings(const Progress& progress = {}) {
         start(progress);
@@ -59,6 +72,13 @@ protected:
     float musicVolume() { return device.getAudioDevice().getMusic()->volume; }
     /// The volume of the last sound effect.
     float effectVolume() { return device.getAudioDevice().getSounds().back()->volume; }
+    /// The volume of the last voice; -1 when none has been heard.
+    float voiceVolume() {
+        const auto& sounds = device.getAudioDevice().getSounds();
+        const auto voice = std::ranges::find_if(sounds.rbegin(), sounds.rend(),
+                                                [](const auto& sound) { return sound->file.starts_with("voice_"); });
+        return voice != sounds.rend() ? (*voice)->volume : -1;
+    }
 };
 
 MATCHER(IsNear, "") {
@@ -125,6 +145,32 @@ TEST_F(Settings, ATapOnTheGaugeSetsSavesAndAppliesTheLevelAtOnce) {
     restart();
     gam()->playBGMQB(BGM_OPENING, true);
     EXPECT_FLOAT_EQ(musicVolume(), 0.0F);
+}
+
+// Each row is set to a level that no other row has, so a row that set another's sounds would be heard.
+TEST_F(Settings, WithTheVoicesSwitchedOnEachRowSetsItsOwnSounds) {
+    const ScopedValue voices(VOICE_ENABLED_CHARA, true);
+    device.setFileSystem(std::make_unique<FilesWithVoices>());
+    openSettings();
+    EXPECT_TRUE(screen::showsText(text(Text::Voices)));
+    ASSERT_EQ(screen::findAll<SettingSlider>().size(), 3U);
+    gam()->playBGMQB(BGM_OPENING, true);
+
+    tapGauge(TAG_VOICES, MIDDLE_TAP);
+    tapGauge(TAG_SOUNDS, SILENT_TAP);
+    tapGauge(TAG_MUSIC, LOUDEST_TAP);
+    EXPECT_EQ(savedGame("VolumeBgm"), 2);
+    EXPECT_EQ(savedGame("VolumeSe"), 0);
+    EXPECT_EQ(savedGame("VolumeVoice"), 1);
+    EXPECT_FLOAT_EQ(musicVolume(), LOUDEST_MUSIC);
+    tapAndSettle(CLOSE);
+    EXPECT_EQ(device.getAudioDevice().getSounds().back()->file, SE_BUTTON01);
+    EXPECT_FLOAT_EQ(effectVolume(), 0.0F);
+
+    player.wait(UNTIL_SHE_LISTENS);
+    tapHeroine();
+    EXPECT_FLOAT_EQ(voiceVolume(), MIDDLE_EFFECTS);
+    EXPECT_FLOAT_EQ(musicVolume(), LOUDEST_MUSIC);
 }
 
 TEST_F(Settings, TheCurrentLevelAgainChangesAndSavesNothing) {
