@@ -46,7 +46,8 @@ TEST_F(Http, FollowsRedirectsAndHandsTheBodyToTheMainThread) {
 TEST_F(Http, WhatGoesWrongIsAFailureWithAReasonAndNoBody) {
     writeFile("secret", "secret");
     const std::string file = "file://" + pathOf("secret");
-    const std::string gone = WebServer().addressOf("/");
+    const RefusingAddress refusing;
+    const std::string refused = refusing.addressOf("/");
     WebServer impostor(WebServer::Security::SelfSigned);
     const std::pair<std::string, const char*> cases[] = {
         {server.serve("/broken", "0", 500), "500"},
@@ -57,7 +58,7 @@ TEST_F(Http, WhatGoesWrongIsAFailureWithAReasonAndNoBody) {
         {file, "Not a web address"},
         {"127.0.0.1", "Not a web address"},
         {"", "Not a web address"},
-        {gone, "connect"},
+        {refused, "connect"},
         {impostor.serve("/", "0"), "certificate"},
     };
     for (const auto& [address, reason] : cases) {

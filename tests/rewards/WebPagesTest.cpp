@@ -100,7 +100,8 @@ TEST_F(WebPages, OnlyALinkToTheStoresOwnHostOpensOutsideTheGame) {
 }
 
 TEST_F(WebPages, ASeriesPageThatFailsClosesItsPopupAndPlayResumes) {
-    const ScopedValue series(URL_ALL_STORE_SERIES_AND, WebServer().addressOf("/"));
+    const RefusingAddress refusing;
+    const ScopedValue series(URL_ALL_STORE_SERIES_AND, refusing.addressOf("/"));
     start();
     events().post(CUSTOM_EVENT_POP_SERIES_WEB_OPEN);
     EXPECT_FALSE(isPlaying());

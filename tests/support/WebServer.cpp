@@ -25,14 +25,17 @@ std::string makeResponse(int status, const std::string& body, const std::string&
            "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
-/// Gives the port.
-int listenOnLoopback(int socket) {
+/// Gives the port that the system chose.
+int bindOnLoopback(int socket) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {inet_addr(LOOPBACK)}, .sin_zero = {}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    EXPECT_TRUE(bind(socket, generic, size) == 0 && listen(socket, SOMAXCONN) == 0 &&
-                getsockname(socket, generic, &size) == 0);
+    EXPECT_TRUE(bind(socket, generic, size) == 0 && getsockname(socket, generic, &size) == 0);
     return ntohs(address.sin_port);
+}
+
+std::string originOf(const char* scheme, int port) {
+    return scheme + std::string(LOOPBACK) + ":" + std::to_string(port);
 }
 
 /// With a certificate that is sound but for having signed itself.
@@ -77,8 +80,9 @@ WebServer::WebServer(Security security)
     // A client may hang up in the middle of an answer, and the machine's proxy cannot reach this server.
     std::signal(SIGPIPE, SIG_IGN);
     setenv("no_proxy", "*", 1);
-    origin_ =
-        (tls_ ? "https://" : "http://") + std::string(LOOPBACK) + ":" + std::to_string(listenOnLoopback(listener_));
+    const int port = bindOnLoopback(listener_);
+    EXPECT_EQ(listen(listener_, SOMAXCONN), 0);
+    origin_ = originOf(tls_ ? "https://" : "http://", port);
     acceptor_ = std::jthread([this](const std::stop_token& stop) { acceptAll(stop); });
 }
 
@@ -87,6 +91,15 @@ WebServer::~WebServer() {
     shutdown(listener_, SHUT_RDWR);
     acceptor_.join();
     close(listener_);
+}
+
+RefusingAddress::RefusingAddress()
+    : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), origin_(originOf("http://", bindOnLoopback(socket_))) {
+    setenv("no_proxy", "*", 1);
+}
+
+RefusingAddress::~RefusingAddress() {
+    close(socket_);
 }
 
 std::string WebServer::serve(const std::string& path, const std::string& body, int status) {

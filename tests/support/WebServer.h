@@ -55,6 +55,22 @@ private:
     std::jthread acceptor_;
 };
 
+/// An address on loopback that refuses every request, for as long as it lives: its port is held, and nothing listens
+/// on it. Unlike the address of a server that has gone, no other server can be given that port meanwhile.
+class RefusingAddress {
+public:
+    RefusingAddress();
+    RefusingAddress(const RefusingAddress&) = delete;
+    RefusingAddress& operator=(const RefusingAddress&) = delete;
+    ~RefusingAddress();
+
+    std::string addressOf(const std::string& path) const { return origin_ + path; }
+
+private:
+    int socket_;
+    std::string origin_;
+};
+
 namespace engine {
 class Player;
 }
