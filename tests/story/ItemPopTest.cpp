@@ -32,7 +32,7 @@ TEST_F(Items, FiveOpenTheBonusStageAndFourDoNot) {
     EXPECT_EQ(savedGameAfterLeaving("ItemBonusStage"), 0);
 }
 
-TEST_F(Items, OnePopupChargesOnce) {
+TEST_F(Items, TwoTapsOnPlaySendThePriceOnceAndChargeNothing) {
     open({.items = 12});
     // With nobody to change the scene, the popup stays in reach.
     events().removeListeners(CUSTOM_EVENT_TRANS_BONUSSCENE);
