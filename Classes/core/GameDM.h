@@ -18,9 +18,11 @@ public:
     bool loadMainData();
     void loadGameData();
     void loadDataAll();
-    // Each says whether it wrote. A failure is logged, and the next save tries again.
+    // Each says whether it wrote. A failure is logged, and the next save tries again. The main file holds what the game
+    // file's stocks were spent on, such as her stage. So after a write of the main file that failed, the game file is
+    // written only once the main file has been: the stocks must not be spent on the disk and the stage unbought.
     bool saveMainData() { return main_.save(); }
-    bool saveGameData() { return game_.save(); }
+    bool saveGameData() { return (!main_.lastSaveFailed() || main_.save()) && game_.save(); }
     bool saveMainDataForce() { return saveMainData(); }
     bool saveGameDataForce() { return saveGameData(); }
     bool saveDataAll();

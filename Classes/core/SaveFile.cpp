@@ -11,6 +11,7 @@ bool SaveFile::load() {
     std::optional<ValueMap> stored = files().exists(getPath()) ? files().readPropertyList(getPath()) : ValueMap{};
     entries_ = stored.value_or(ValueMap{});
     changed_ = false;
+    lastSaveFailed_ = false;
     return stored.has_value();
 }
 
@@ -20,6 +21,7 @@ bool SaveFile::save() {
     const bool written = !awaitsSettingAside_ && files().writePropertyList(getPath(), entries_);
     logDebug("Data Save:[%s]:%s", written ? "Success" : "Faild!!", getPath().c_str());
     changed_ = changed_ && !written;
+    lastSaveFailed_ = !written;
     return written;
 }
 

@@ -23,6 +23,8 @@ public:
     bool isEmpty() const { return entries_.empty(); }
     /// Whether an entry has been set since the file was last read or written.
     bool hasChanges() const { return changed_; }
+    /// Whether the last try at writing the file failed, so that it lacks what was set before it.
+    bool lastSaveFailed() const { return lastSaveFailed_; }
     /// Null when absent.
     engine::Value getValue(const std::string& key) const;
     void setValue(const std::string& key, engine::Value value) {
@@ -43,4 +45,5 @@ private:
     engine::ValueMap entries_;
     bool awaitsSettingAside_ = false;
     bool changed_ = false;
+    bool lastSaveFailed_ = false;
 };

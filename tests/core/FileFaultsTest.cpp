@@ -197,8 +197,9 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
             .resume = [this] { followEvolution(); },
             .expect =
                 [] {
-                    EXPECT_THAT(gdm()->getCharaStageNow(CharaType::A),
-                                testing::AnyOf(EVOLVING_STAGE, EVOLVING_STAGE + 1));
+                    // She outgrew her stage if, and only if, the meal that filled the gauge was spent.
+                    const bool fed = gdm()->getFoodSpecial(CharaType::A) < MAX_FOOD_SPECIAL;
+                    EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), fed ? EVOLVING_STAGE + 1 : EVOLVING_STAGE);
                 },
         };
     case Moment::Ending:
