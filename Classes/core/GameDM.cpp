@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "framework/QXUtil.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -89,6 +91,21 @@ void GameDM::upgrade() {
             reset(addition.key);
     setDBVersion(save::VERSION);
     saveDataAll();
+}
+
+bool GameDM::saveGameData() {
+    if ((main_.lastSaveFailed() && !main_.save()) || !game_.save())
+        return false;
+    for (const std::function<void()>& then : std::exchange(afterGameDataSaved_, {}))
+        then();
+    return true;
+}
+
+void GameDM::whenGameDataSaved(std::function<void()> then) {
+    if (game_.hasChanges())
+        afterGameDataSaved_.push_back(std::move(then));
+    else
+        then();
 }
 
 bool GameDM::saveDataAll() {

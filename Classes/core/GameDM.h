@@ -4,6 +4,9 @@
 #include "core/SaveKeys.h"
 #include "framework/Creatable.h"
 
+#include <functional>
+#include <vector>
+
 /// The player's progress. Setters change the memory only: a file is written when somebody asks for it. Whatever a file
 /// holds and whatever a setter is given, every value stays in the range that SaveKeys.h gives it.
 class GameDM final : public engine::Node, public Creatable<GameDM> {
@@ -22,12 +25,13 @@ public:
     // file's stocks were spent on, such as her stage. So after a write of the main file that failed, the game file is
     // written only once the main file has been: the stocks must not be spent on the disk and the stage unbought.
     bool saveMainData() { return main_.save(); }
-    bool saveGameData() { return (!main_.lastSaveFailed() || main_.save()) && game_.save(); }
+    bool saveGameData();
     bool saveMainDataForce() { return saveMainData(); }
     bool saveGameDataForce() { return saveGameData(); }
     bool saveDataAll();
-    /// Whether the game file holds all that has been set in it.
-    bool isGameDataSaved() const { return !game_.hasChanges(); }
+    /// Runs once the game file holds all that has been set in it: at once when it does, or else after the next write
+    /// of it that succeeds.
+    void whenGameDataSaved(std::function<void()> then);
 
     void setInitMainData();
     void setInitGameData();
@@ -203,6 +207,7 @@ private:
 
     SaveFile main_{"WQ_data_main"};
     SaveFile game_{"WQ_data_game"};
+    std::vector<std::function<void()>> afterGameDataSaved_;
     bool infoTypeMovie_ = true;
     bool movieTypeExpL_ = false;
     bool debugExExtra_ = false;

@@ -22,7 +22,8 @@ public:
     void addExpSp();
     /// Starts from nothing at the stage that is now stored.
     void updateGauge();
-    /// At the maximum, which a stage that asks for no experience reaches only with the next food.
+    /// At the maximum of a stage that asks for some experience. One that asks for none shows a full gauge, and it is
+    /// the next food that takes her on.
     bool isFullOfExperience() const { return maximum_ > 0 && isFull(); }
 
 private:

@@ -268,8 +268,9 @@ void MainLayer::checkFirstStory() {
 void MainLayer::startGame() {
     if (phase_ != Phase::Ordinary)
         return;
-    // The last run ended between the meal that filled the gauge and her new stage. She outgrows this one now, and
-    // keeps the food that she would otherwise have to be given for nothing.
+    // A gauge is full at the start of play only when the last run ended before she could outgrow her stage: she does it
+    // now, and keeps the food that she would otherwise be given for nothing. It takes play out of the ordinary at once,
+    // so none of the ways back to play can start it twice.
     if (gauge_->isFullOfExperience()) {
         startExpMaxAction();
         return;

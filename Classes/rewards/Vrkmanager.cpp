@@ -274,10 +274,12 @@ void Vrkmanager::ShowReward() {
         events().post(CUSTOM_EVENT_MENU_ITEM_BALOON_ACTION);
         events().post(CUSTOM_EVENT_EXPL_RECOVER_ALL_ITEM);
     }
-    // Only once the main screen has written what it granted: a kill in between pays twice, rather than never. A grant
-    // that could not be written stays pending in storage, to be offered again at the next start.
-    if (reward == Reward::None || reward == Reward::Nothing || gdm()->isGameDataSaved())
-        setPendingReward(Reward::None);
+    // Only once the main screen has written what it granted: a kill in between pays twice, rather than never. Until a
+    // grant that could not be written is, it stays pending in storage, to be offered again at the next start.
+    gdm()->whenGameDataSaved([this] {
+        if (rewardKind == Reward::None)
+            setPendingReward(Reward::None);
+    });
 }
 
 bool Vrkmanager::isReward(int code) {

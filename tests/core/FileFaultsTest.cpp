@@ -231,7 +231,8 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
                     EXPECT_TRUE(gdm()->isCharaComplete(CharaType::A, 1));
                     const int stage = gdm()->getCharaStageNow(CharaType::A);
                     if (!gdm()->isCharaComplete(CharaType::A, 0)) {
-                        EXPECT_EQ(stage, FIRST_BRANCH) << "the meal that led to it was not written";
+                        EXPECT_EQ(stage, FIRST_BRANCH);
+                        EXPECT_EQ(gdm()->getFoodSpecial(CharaType::A), MAX_FOOD_SPECIAL) << "the ending is lost";
                         return;
                     }
                     // The ending writes the main file first. When the game file is not written after it, she begins
@@ -395,6 +396,31 @@ TEST_F(DiskFaults, OnAFullDiskEachSaveThatFailsIsOneLineAndNothingIsLost) {
     player.leaveApp();
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
     EXPECT_EQ(savedGame("FoodNormal"), food);
+}
+
+// A grant that the disk refused stays pending until a later save writes it: it is neither lost nor paid twice.
+TEST_F(DiskFaults, AConfirmedRewardThatTheDiskRefusedIsOfferedAgainUntilItIsWritten) {
+    start({.food = FOOD, .items = GEMS});
+    const auto confirmOnAFullDisk = [this] {
+        disk_->full = true;
+        tapAndSettle(CONFIRM);
+        closeNotice();
+        EXPECT_THAT(takeErrors(), testing::Not(testing::IsEmpty()));
+        disk_->full = false;
+    };
+    const auto offered = [] { return screen::find<VrkRewardWindow>() != nullptr; };
+    deliverHostCallback("VrkCallC", {ITEM_VIDEO_WATCHED});
+    player.nextFrame();
+    confirmOnAFullDisk();
+    restart();
+    ASSERT_TRUE(offered()) << "the reward is lost";
+    EXPECT_EQ(gdm()->getItemBonusStage(), GEMS);
+
+    confirmOnAFullDisk();
+    EXPECT_EQ(savedGameAfterLeaving("ItemBonusStage"), GEMS_AFTER_VIDEO);
+    restart();
+    EXPECT_FALSE(offered()) << "the reward is paid twice";
+    EXPECT_EQ(gdm()->getItemBonusStage(), GEMS_AFTER_VIDEO);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, FileFaults,
