@@ -353,6 +353,12 @@ void writeSeed(const std::string& folder, const std::string& name) {
     std::ofstream(folder + "/" + name, std::ios::binary) << join(memory->files);
 }
 
+/// The key-value store alone, whose few entries would otherwise be lost among the save files' many.
+void writeStoreSeed(const std::string& folder, const std::string& name) {
+    const std::string store = WRITABLE + std::string(engine::KeyValueStore::FILE_NAME);
+    std::ofstream(folder + "/" + name, std::ios::binary) << join({{store, memory->files.at(store)}});
+}
+
 // The seeds' plays: a few seconds for each screen, and the progress of a player halfway through.
 constexpr auto TO_TITLE = std::chrono::seconds(4);
 constexpr auto TO_MAIN_SCREEN = std::chrono::seconds(3);
@@ -363,10 +369,14 @@ constexpr int MID_GAME_FOOD = 40;
 constexpr int MID_GAME_EXPERIENCE = 120;
 constexpr int FIRST_ENDING = 0;
 constexpr int MUSIC_OFF = 0;
+/// Where the main screen shows the special food.
+constexpr engine::Vec2 SPECIAL_FOOD_BUTTON{-75, -392};
+constexpr int SPECIAL_MEALS = 2;
 /// The last version before the ones that brought the ad character's waits, the volumes and the notifications.
 constexpr int OLD_VERSION = 2;
 
-/// Plays a first start, a later one with progress, and one from a save of an older version, and keeps each's files.
+/// Plays a first start, a later one with progress, one from a save of an older version and one with the launch counter
+/// at its end, and keeps each's files.
 void writeSeeds(const std::string& folder) {
     engine::HeadlessPlatform device({.resourcePath = RESOURCE_PATH, .writablePath = WRITABLE});
     auto files = std::make_unique<SeedFiles>();
@@ -400,9 +410,16 @@ void writeSeeds(const std::string& folder) {
     gdm()->setVolumeLevelBGM(MUSIC_OFF);
     gdm()->saveDataAll();
     tapTitle();
-    player.wait(ON_MAIN_SCREEN);
+    // Two special meals, and then a video whose reward is not yet confirmed when the player leaves.
+    for (int meal = 0; meal < SPECIAL_MEALS; ++meal) {
+        player.tap(engine::fromCenter(SPECIAL_FOOD_BUTTON));
+        player.wait(ON_MAIN_SCREEN);
+    }
+    Vrkmanager::getInstance()->JavaCallBack(static_cast<int>(Vrkmanager::Reward::SpecialFood));
+    player.wait(TO_MAIN_SCREEN);
     player.leaveApp();
     writeSeed(folder, "mid_game");
+    writeStoreSeed(folder, "mid_game_store");
 
     // As version 2 wrote it: without what later versions brought.
     launchToTitle();
@@ -413,6 +430,13 @@ void writeSeeds(const std::string& folder) {
     gdm()->saveDataAll();
     player.kill();
     writeSeed(folder, "version_2");
+
+    // A game started as often as its counter holds.
+    launchToTitle();
+    engine::keyValueStore().setInteger(LAUNCHES, std::numeric_limits<int>::max());
+    tapTitle();
+    player.leaveApp();
+    writeStoreSeed(folder, "counted_out_store");
 }
 
 }
