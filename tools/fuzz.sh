@@ -2,7 +2,7 @@
 # Runs each fuzz target of a built "fuzz" preset for the given seconds, six at most at once, then prints what each
 # did. Usage: tools/fuzz.sh BUILD_FOLDER SECONDS. Each target's corpus grows in BUILD_FOLDER/fuzzing/TARGET/corpus,
 # from seeds out of the baked content or out of what the game saves; an input that fails in this run is kept in
-# BUILD_FOLDER/fuzzing/TARGET/findings.
+# BUILD_FOLDER/fuzzing/TARGET/findings. A target whose seeds cannot be found or made does not run, and fails the whole.
 set -euo pipefail
 build=$1
 seconds=$2
@@ -12,7 +12,7 @@ parallel=6
 # Names the lines of a stack that a finding prints.
 export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-/usr/bin/llvm-symbolizer-16}
 
-# Prints the content files that a target starts from.
+# Prints the content files that a target starts from, and fails when they cannot be found or made.
 list_seeds() {
     case $1 in
         fuzz_property_list) ls "$resources"/*.plist ;;
@@ -22,20 +22,25 @@ list_seeds() {
         fuzz_table) ls "$resources"/db_* ;;
         # What the game itself saves in a few short plays, which the target writes when asked.
         fuzz_saves)
-            mkdir -p "$work/fuzz_saves/played"
-            VELLOMIRIA_SAVE_SEEDS=$work/fuzz_saves/played "$build/fuzz_saves" >&2
-            ls "$work/fuzz_saves/played"/*
+            mkdir -p "$work/fuzz_saves/played" &&
+                VELLOMIRIA_SAVE_SEEDS=$work/fuzz_saves/played "$build/fuzz_saves" >&2 &&
+                ls "$work/fuzz_saves/played"/*
             ;;
         # Small pictures: a changed byte of an encrypted one only fails its check, so the target seals them itself.
         fuzz_texture) find "$resources" -name '*.png' -size -16k ;;
     esac
 }
 
+# Fails, without running the target, when its seeds fail. A failure of the run itself is counted in its findings.
 run_target() {
-    local target=$1 folder=$work/$1
-    rm -rf "$folder/findings"
+    local target=$1 folder=$work/$1 seeds
+    rm -rf "$folder/findings" "$folder/log"
     mkdir -p "$folder/corpus" "$folder/seeds" "$folder/findings"
-    list_seeds "$target" | xargs --no-run-if-empty cp --target-directory="$folder/seeds"
+    if ! seeds=$(list_seeds "$target") ||
+        ! xargs --no-run-if-empty cp --target-directory="$folder/seeds" <<<"$seeds"; then
+        echo "The seeds of $target failed, so it did not run." | tee "$folder/log" >&2
+        return 1
+    fi
     "$build/$target" "$folder/corpus" "$folder/seeds" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$folder/findings/" >"$folder/log" 2>&1 || true
 }
@@ -54,9 +59,9 @@ summarize() {
 targets=(fuzz_property_list fuzz_table fuzz_saves fuzz_atlas fuzz_texture fuzz_particles fuzz_bitmap_font)
 export -f run_target list_seeds
 export build seconds resources work
-printf '%s\n' "${targets[@]}" | xargs --max-procs="$parallel" -I{} bash -c 'run_target {}'
-
 failed=0
+printf '%s\n' "${targets[@]}" | xargs --max-procs="$parallel" -I{} bash -c 'run_target {}' || failed=1
+
 for target in "${targets[@]}"; do
     summarize "$target"
     if [[ -n $(find "$work/$target/findings" -type f) ]]; then
