@@ -38,6 +38,7 @@
 #include "engine/io/PropertyList.h"
 #include "engine/ports/FontSource.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Button.h"
 #include "framework/QXTimeRecovery.h"
 #include "framework/QXUtil.h"
 #include "main/ExpLargeButton.h"
@@ -349,6 +350,25 @@ private:
     engine::PosixFileSystem disk_;
 };
 
+/// The special food's button in the node's tree, or null.
+const engine::Button* findSpecialFood(const engine::Node& node) {
+    if (dynamic_cast<const ExpLargeButton*>(&node) != nullptr)
+        for (const engine::Handle<engine::Node>& child : node.getChildren())
+            if (const auto* button = dynamic_cast<const engine::Button*>(child.get()))
+                return button;
+    for (const engine::Handle<engine::Node>& child : node.getChildren())
+        if (const engine::Button* button = findSpecialFood(*child))
+            return button;
+    return nullptr;
+}
+
+/// On the screen, where the running main screen shows the special food.
+engine::Vec2 whereSpecialFoodShows() {
+    const engine::Button* button = findSpecialFood(*engine::director().getRunningScene());
+    expect(button != nullptr);
+    return button->getParent()->toScene(button->getPosition());
+}
+
 void writeSeed(const std::string& folder, const std::string& name) {
     std::ofstream(folder + "/" + name, std::ios::binary) << join(memory->files);
 }
@@ -369,8 +389,6 @@ constexpr int MID_GAME_FOOD = 40;
 constexpr int MID_GAME_EXPERIENCE = 120;
 constexpr int FIRST_ENDING = 0;
 constexpr int MUSIC_OFF = 0;
-/// Where the main screen shows the special food.
-constexpr engine::Vec2 SPECIAL_FOOD_BUTTON{-75, -392};
 constexpr int SPECIAL_MEALS = 2;
 /// The last version before the ones that brought the ad character's waits, the volumes and the notifications.
 constexpr int OLD_VERSION = 2;
@@ -412,7 +430,7 @@ void writeSeeds(const std::string& folder) {
     tapTitle();
     // Two special meals, and then a video whose reward is not yet confirmed when the player leaves.
     for (int meal = 0; meal < SPECIAL_MEALS; ++meal) {
-        player.tap(engine::fromCenter(SPECIAL_FOOD_BUTTON));
+        player.tap(whereSpecialFoodShows());
         player.wait(ON_MAIN_SCREEN);
     }
     Vrkmanager::getInstance()->JavaCallBack(static_cast<int>(Vrkmanager::Reward::SpecialFood));

@@ -41,10 +41,14 @@ fs::path getDefaultDataFolder() {
     return home.empty() ? home : home / ".local/share" / DATA_FOLDER;
 }
 
-/// Locks the file or folder for this process, without waiting for another one to let go of it.
-std::error_code lockAtOnce(int descriptor) {
-    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? std::error_code()
-                                                     : std::error_code(errno, std::generic_category());
+/// Locks the open file or folder for this process, without waiting for another one to let go of it. Gives the
+/// descriptor, or else closes it and gives -1, with the reason in `failure`.
+int lockAtOnce(int descriptor, std::error_code& failure) {
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        return descriptor;
+    failure = {errno, std::generic_category()};
+    close(descriptor);
+    return -1;
 }
 
 /// Gives a descriptor of the folder itself, locked, or -1 on a file system that keeps no locks, after a line that says
@@ -56,17 +60,15 @@ int lockFolder(const fs::path& folder, std::error_code& error) {
         error = {errno, std::generic_category()};
         return -1;
     }
-    const std::error_code failure = lockAtOnce(lock);
-    if (!failure)
-        return lock;
-    close(lock);
+    std::error_code failure;
+    const int locked = lockAtOnce(lock, failure);
     if (failure == std::errc::operation_would_block)
         error = failure;
-    else
+    else if (failure)
         logError("The data folder %s cannot be locked (%s), so another copy of the game could write over this one's "
                  "progress",
                  folder.c_str(), failure.message().c_str());
-    return -1;
+    return locked;
 }
 
 /// Older versions of the game lock the file OLDER_LOCK_FILE in the folder instead, and one may be run beside this one.
@@ -81,13 +83,11 @@ int lockOlderFile(const fs::path& folder, std::error_code& error) {
         lock = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (lock < 0)
         return -1;
-    const std::error_code failure = lockAtOnce(lock);
-    if (!failure)
-        return lock;
-    close(lock);
+    std::error_code failure;
+    const int locked = lockAtOnce(lock, failure);
     if (failure == std::errc::operation_would_block)
         error = failure;
-    return -1;
+    return locked;
 }
 
 /// Permissions do not tell: they say nothing of root, or of a read-only disk.

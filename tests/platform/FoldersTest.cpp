@@ -23,12 +23,18 @@ namespace fs = std::filesystem;
 constexpr const char* OLDER_LOCK_FILE = "vellomiria.lock";
 /// The user and group "nobody", who may not write to a folder of root's.
 constexpr uid_t NOBODY = 65534;
+// Everyone may read and write the lock file, and go through the test's folder; nobody may write to the read-only one.
+constexpr mode_t LOCK_FILE_MODE = 0666;
+constexpr auto OPEN_FOLDER = fs::perms(0755);
+constexpr auto READ_ONLY_FOLDER = fs::perms(0555);
+/// What the child reports is read in pieces of this size.
+constexpr std::size_t REPORT_PIECE = 256;
 
 /// An older version of the game that holds the folder, as far as it can.
 class OlderVersion {
 public:
     explicit OlderVersion(const std::string& folder)
-        : lock_(open((folder + OLDER_LOCK_FILE).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        : lock_(open((folder + OLDER_LOCK_FILE).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, LOCK_FILE_MODE)) {
         if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0)
             close(std::exchange(lock_, -1));
     }
@@ -45,7 +51,15 @@ private:
     int lock_;
 };
 
-using DataFolderTest = DeviceTest;
+class DataFolderTest : public DeviceTest {
+protected:
+    /// Another copy asks for the folder, and is refused in one line that names it.
+    void expectSecondCopyRefused() {
+        EXPECT_FALSE(prepareDataFolder(pathOf("")));
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(StartsWith("Another copy of the game is using the data folder " + pathOf(""))));
+    }
+};
 
 TEST_F(DataFolderTest, IsRefusedToASecondCopyWhileTheFirstHoldsItThroughAMove) {
     auto first = prepareDataFolder(pathOf(""));
@@ -54,9 +68,7 @@ TEST_F(DataFolderTest, IsRefusedToASecondCopyWhileTheFirstHoldsItThroughAMove) {
     const DataFolder moved = std::move(*first);
     first.reset();
 
-    EXPECT_FALSE(prepareDataFolder(pathOf("")));
-    EXPECT_THAT(takeErrors(),
-                ElementsAre(StartsWith("Another copy of the game is using the data folder " + pathOf(""))));
+    expectSecondCopyRefused();
 }
 
 // Whatever else may be cleared out of the folder while the game runs, a second copy must not be let in.
@@ -71,9 +83,7 @@ TEST_F(DataFolderTest, IsRefusedToASecondCopyWithNothingButTheSavesLeftInIt) {
         if (!saves.contains(entry.path().filename()))
             fs::remove_all(entry.path());
 
-    EXPECT_FALSE(prepareDataFolder(pathOf("")));
-    EXPECT_THAT(takeErrors(),
-                ElementsAre(StartsWith("Another copy of the game is using the data folder " + pathOf(""))));
+    expectSecondCopyRefused();
 }
 
 // Older versions of the game lock a file in the folder instead, and may be run beside this one.
@@ -87,9 +97,7 @@ TEST_F(DataFolderTest, KeepsOutAndIsKeptOutByAnOlderVersion) {
 
     const OlderVersion older(pathOf(""));
     ASSERT_TRUE(older.runs());
-    EXPECT_FALSE(prepareDataFolder(pathOf("")));
-    EXPECT_THAT(takeErrors(),
-                ElementsAre(StartsWith("Another copy of the game is using the data folder " + pathOf(""))));
+    expectSecondCopyRefused();
 }
 
 // A host, such as a Java activity, may run the game twice in one process, and a lock that outlived the first run would
@@ -101,10 +109,10 @@ TEST_F(DataFolderTest, IsFreeOnceItsCopyHasEnded) {
 
 // Root may write anywhere, so as root the child that tries it takes the ids of nobody first.
 TEST_F(DataFolderTest, NamesWhatStopsAUserWhoMayNotWriteToIt) {
-    fs::permissions(pathOf(""), fs::perms(0755));
+    fs::permissions(pathOf(""), OPEN_FOLDER);
     const std::string folder = pathOf("read-only");
     fs::create_directory(folder);
-    fs::permissions(folder, fs::perms(0555));
+    fs::permissions(folder, READ_ONLY_FOLDER);
     std::array<int, 2> pipe{};
     ASSERT_EQ(::pipe(pipe.data()), 0);
 
@@ -123,7 +131,7 @@ TEST_F(DataFolderTest, NamesWhatStopsAUserWhoMayNotWriteToIt) {
     }
     close(pipe[1]);
     std::string report;
-    std::array<char, 256> bytes{};
+    std::array<char, REPORT_PIECE> bytes{};
     for (ssize_t count; (count = read(pipe[0], bytes.data(), bytes.size())) > 0;)
         report.append(bytes.data(), static_cast<std::size_t>(count));
     close(pipe[0]);
