@@ -5,6 +5,7 @@
 #include "engine/ports/FileSystem.h"
 
 #include <map>
+#include <string>
 
 class MemoryFileSystem : public engine::FileSystem {
 public:
@@ -17,17 +18,25 @@ public:
         const auto found = files.find(path);
         return found != files.end() ? std::optional(found->second) : others;
     }
-    bool writeAndSync(const std::string& path, std::string_view bytes) override {
-        files[path] = bytes;
-        return true;
+    std::error_code holdFolder(const std::string&) override { return {}; }
+    std::error_code writeNew(const std::string& path, std::string_view bytes, std::string& made) override {
+        made = path + ".tmp-" + std::to_string(++made_);
+        files[made] = bytes;
+        return {};
     }
-    bool rename(const std::string& from, const std::string& to) override {
+    std::error_code rename(const std::string& from, const std::string& to) override {
         const auto found = files.find(from);
         if (found == files.end())
-            return false;
+            return std::make_error_code(std::errc::no_such_file_or_directory);
         files[to] = std::move(found->second);
         files.erase(from);
-        return true;
+        return {};
     }
-    void remove(const std::string& path) override { files.erase(path); }
+    std::error_code remove(const std::string& path) override {
+        return files.erase(path) > 0 ? std::error_code() : std::make_error_code(std::errc::no_such_file_or_directory);
+    }
+    void removeLeftovers(const std::string&) override {}
+
+private:
+    int made_ = 0;
 };

@@ -1,7 +1,10 @@
 #include "core/GameDM.h"
 
 #include "config/Switches.h"
+#include "engine/Services.h"
 #include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/KeyValueStore.h"
 #include "framework/QXUtil.h"
 
 #include <utility>
@@ -93,24 +96,39 @@ void GameDM::upgrade() {
     saveDataAll();
 }
 
-bool GameDM::saveGameData() {
-    if ((main_.lastSaveFailed() && !main_.save()) || !game_.save())
-        return false;
-    for (const std::function<void()>& then : std::exchange(afterGameDataSaved_, {}))
-        then();
-    return true;
-}
-
-void GameDM::whenGameDataSaved(std::function<void()> then) {
-    if (game_.hasChanges())
-        afterGameDataSaved_.push_back(std::move(then));
-    else
-        then();
-}
-
-bool GameDM::saveDataAll() {
-    const bool mainWritten = saveMainDataForce();
-    return saveGameDataForce() && mainWritten;
+bool GameDM::save(bool main, bool game) {
+    const bool withMain = main || main_.lastSaveFailed();
+    const bool withGame = game || game_.lastSaveFailed();
+    std::vector<Files::Replacement> replacements;
+    bool ready = true;
+    const auto take = [&](SaveFile& file) {
+        std::optional<Files::Replacement> replacement = file.takeSave();
+        ready = ready && replacement;
+        if (replacement)
+            replacements.push_back(std::move(*replacement));
+    };
+    if (withMain)
+        take(main_);
+    if (withGame)
+        take(game_);
+    std::optional<Files::Replacement> store;
+    if (withGame) {
+        for (const std::function<void()>& stage : std::exchange(stagedWithGameData_, {}))
+            stage();
+        // If the store cannot be written, what is staged in it waits for a later save: given twice rather than never.
+        store = keyValueStore().takeStagedWrite();
+        if (store)
+            replacements.push_back(*store);
+    }
+    // A file that cannot be written leaves the others as they are.
+    const bool written = ready && files().writeTogether(replacements);
+    if (withMain)
+        main_.endSave(written);
+    if (withGame)
+        game_.endSave(written);
+    if (store)
+        keyValueStore().endStagedWrite(written);
+    return written;
 }
 
 void GameDM::setInitDataAll() {

@@ -21,17 +21,18 @@ public:
     bool loadMainData();
     void loadGameData();
     void loadDataAll();
-    // Each says whether it wrote. A failure is logged, and the next save tries again. The main file holds what the game
-    // file's stocks were spent on, such as her stage. So after a write of the main file that failed, the game file is
-    // written only once the main file has been: the stocks must not be spent on the disk and the stage unbought.
-    bool saveMainData() { return main_.save(); }
-    bool saveGameData();
+    // Each says whether it wrote; a failure is logged. What one save writes reaches the disk as one change: after a
+    // restart, all of it is there, or none. The main file holds what the game file's stocks were spent on, such as her
+    // stage, so a file whose last write failed may lack its part of a change of both: it goes with every later save
+    // until it is written. The values staged in the key-value store go with the game file.
+    bool saveMainData() { return save(true, false); }
+    bool saveGameData() { return save(false, true); }
     bool saveMainDataForce() { return saveMainData(); }
     bool saveGameDataForce() { return saveGameData(); }
-    bool saveDataAll();
-    /// Runs once the game file holds all that has been set in it: at once when it does, or else after the next write
-    /// of it that succeeds.
-    void whenGameDataSaved(std::function<void()> then);
+    bool saveDataAll() { return save(true, true); }
+    /// Calls `stage` as the game file is next saved, so that what it stages in the key-value store reaches the disk in
+    /// the same change as all that has been set in the game file by then.
+    void stageWithGameData(std::function<void()> stage) { stagedWithGameData_.push_back(std::move(stage)); }
 
     void setInitMainData();
     void setInitGameData();
@@ -204,10 +205,11 @@ private:
     void setBit(const save::Key& key, int bit, bool on) { set(key, setBitFlag(get(key), bit, on)); }
     void resetBoth(const save::Key& key);
     void upgrade();
+    bool save(bool main, bool game);
 
     SaveFile main_{"WQ_data_main"};
     SaveFile game_{"WQ_data_game"};
-    std::vector<std::function<void()>> afterGameDataSaved_;
+    std::vector<std::function<void()>> stagedWithGameData_;
     bool infoTypeMovie_ = true;
     bool movieTypeExpL_ = false;
     bool debugExExtra_ = false;

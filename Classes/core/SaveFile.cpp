@@ -3,6 +3,7 @@
 #include "engine/Services.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
 #include "framework/QXUtil.h"
 
 using namespace engine;
@@ -10,19 +11,28 @@ using namespace engine;
 bool SaveFile::load() {
     std::optional<ValueMap> stored = files().exists(getPath()) ? files().readPropertyList(getPath()) : ValueMap{};
     entries_ = stored.value_or(ValueMap{});
-    changed_ = false;
     lastSaveFailed_ = false;
     return stored.has_value();
 }
 
 bool SaveFile::save() {
+    const std::optional<Files::Replacement> replacement = takeSave();
+    const bool written = replacement && files().write(replacement->path, replacement->bytes);
+    endSave(written);
+    return written;
+}
+
+std::optional<Files::Replacement> SaveFile::takeSave() {
     if (awaitsSettingAside_)
         setAside();
-    const bool written = !awaitsSettingAside_ && files().writePropertyList(getPath(), entries_);
+    if (awaitsSettingAside_)
+        return std::nullopt;
+    return Files::Replacement{getPath(), toPropertyList(entries_)};
+}
+
+void SaveFile::endSave(bool written) {
     logDebug("Data Save:[%s]:%s", written ? "Success" : "Faild!!", getPath().c_str());
-    changed_ = changed_ && !written;
     lastSaveFailed_ = !written;
-    return written;
 }
 
 std::optional<std::string> SaveFile::setAside() {

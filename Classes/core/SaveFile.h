@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Value.h"
+#include "engine/io/Files.h"
 
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@ public:
     /// Replaces the entries by the file's. False when there is a file that cannot be read; the entries are then empty.
     bool load();
     bool save();
+    /// What `save` would write, or nothing while a file that could not be read cannot be moved out of its way. The
+    /// caller writes it, maybe with other files, and tells `endSave` whether that succeeded.
+    std::optional<engine::Files::Replacement> takeSave();
+    void endSave(bool written);
     /// Moves the file to another name and gives its new path. If that fails, `save` leaves the file alone until it
     /// can be moved.
     std::optional<std::string> setAside();
@@ -21,29 +26,20 @@ public:
     std::string getPath() const;
     bool exists() const;
     bool isEmpty() const { return entries_.empty(); }
-    /// Whether an entry has been set since the file was last read or written.
-    bool hasChanges() const { return changed_; }
     /// Whether the last try at writing the file failed, so that it lacks what was set before it.
     bool lastSaveFailed() const { return lastSaveFailed_; }
     /// Null when absent.
     engine::Value getValue(const std::string& key) const;
-    void setValue(const std::string& key, engine::Value value) {
-        entries_[key] = std::move(value);
-        changed_ = true;
-    }
+    void setValue(const std::string& key, engine::Value value) { entries_[key] = std::move(value); }
     /// Nothing when the entry is absent or holds no number.
     std::optional<int> getNumber(const std::string& key) const;
     void setNumber(const std::string& key, int number) { setValue(key, std::to_string(number)); }
     bool contains(const std::string& key) const { return entries_.contains(key); }
-    void erase(const std::string& key) {
-        entries_.erase(key);
-        changed_ = true;
-    }
+    void erase(const std::string& key) { entries_.erase(key); }
 
 private:
     std::string name_;
     engine::ValueMap entries_;
     bool awaitsSettingAside_ = false;
-    bool changed_ = false;
     bool lastSaveFailed_ = false;
 };

@@ -146,6 +146,5 @@ void TransScenes::toWebScene(CharaType chara) {
 
 void TransScenes::removeAllCacheData() {
     textures().clear();
-    gdm()->saveGameData();
-    gdm()->saveMainData();
+    gdm()->saveDataAll();
 }

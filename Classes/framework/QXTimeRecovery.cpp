@@ -68,6 +68,10 @@ void QXTimeRecovery::saveTimeDB(int second) const {
     keyValueStore().setInteger(keyOf(timerNumber_), second);
 }
 
+void QXTimeRecovery::stageTimeDB(int second) const {
+    keyValueStore().stageInteger(keyOf(timerNumber_), second);
+}
+
 int QXTimeRecovery::loadTimeDB() const {
     return keyValueStore().getInteger(keyOf(timerNumber_));
 }

@@ -35,6 +35,11 @@ public:
     void saveBackEventTime() const { saveTimeDB(getBackEventSec()); }
     void saveTimeDB(int second) const;
     int loadTimeDB() const;
+    // The same, staged in the key-value store to reach the disk with the other files of a change, such as the stock
+    // whose regrowth the timer counts (`GameDM::saveGameData`).
+    void stageNowTime() const { stageTimeDB(getNowTime()); }
+    void stageBackEventTime() const { stageTimeDB(getBackEventSec()); }
+    void stageTimeDB(int second) const;
 
 private:
     long long getElapsed() const;

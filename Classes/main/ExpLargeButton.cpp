@@ -89,7 +89,8 @@ void ExpLargeButton::buttonTapped() {
     tapEffect();
     locked_ = useSpFood();
     events().post(locked_ ? CUSTOM_EVENT_CHARA_EAT_SP_FOOD : CUSTOM_EVENT_CHECK_POP_EXPL_RECOVER_OPEN);
-    // Whoever hears of the meal has stored what it gives her, so that the portion and its worth are written together.
+    // Whoever hears of the meal has stored what it gives her, so that the portion, its worth and the regrowth that it
+    // starts are written together.
     if (locked_)
         gdm()->saveGameData();
 }
@@ -101,10 +102,10 @@ bool ExpLargeButton::useSpFood() {
     gdm()->setFoodSpecial(chara_, stock - 1);
     setSpFoodNum(stock - 1);
     if (stock == MAX_FOOD_SPECIAL) {
-        timer_->saveNowTime();
+        timer_->stageNowTime();
         startTimer();
     } else {
-        timer_->saveBackEventTime();
+        timer_->stageBackEventTime();
     }
     return true;
 }
@@ -146,14 +147,14 @@ void ExpLargeButton::setTime(int secondsLeft) {
 }
 
 void ExpLargeButton::timerEventCallback(int periods) {
-    // The periods that gave the portions are used up only once these are on the disk: a kill in between, or a disk
-    // that refuses them, gives them twice rather than never.
+    // The periods that gave the portions are used up in the change that stores them: until the disk takes it, they
+    // are given again at the next start.
     const int stock = getStock() + std::min(periods, MAX_FOOD_SPECIAL - getStock());
-    const bool stored = storeStock(stock);
+    if (stock < MAX_FOOD_SPECIAL)
+        timer_->stageBackEventTime();
+    storeStock(stock);
     if (stock >= MAX_FOOD_SPECIAL)
         stopTimer();
-    else if (stored)
-        timer_->saveBackEventTime();
 }
 
 void ExpLargeButton::setSpFoodNum(int stock) {

@@ -453,12 +453,13 @@ void MainLayer::evolutionParticle() {
     ParticleController::evolution(this, {fromCenter().x, 0});
 }
 
-// All at once, as the run may end under the flash: the new stage must not begin with the old one's full gauge.
+// In one change of both files, as the run may end under the flash: the new stage must not begin with the old one's
+// full gauge.
 void MainLayer::storeEvolution() const {
     gdm()->setCharaStageNow(chara_, stage_);
-    gdm()->saveMainData();
     gdm()->setExp(chara_, 0);
-    esaReset();
+    gdm()->setExistFoodNormal(MAX_PICKUPS);
+    gdm()->saveDataAll();
 }
 
 void MainLayer::fadeInEffect() {

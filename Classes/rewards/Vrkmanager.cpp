@@ -268,18 +268,22 @@ void Vrkmanager::ShowReward() {
     if (!isMainScene)
         return;
     const Reward reward = std::exchange(rewardKind, Reward::None);
+    // The grant and the end of its pending state reach the disk in one change, with the next save of the game file:
+    // the grant's own, or that of the next save point. Until then, it is offered again at the next start. A reward
+    // that has come since is not ended with it.
+    gdm()->stageWithGameData([this] {
+        if (rewardKind == Reward::None)
+            keyValueStore().stageInteger(KEY_PENDING_REWARD, static_cast<int>(Reward::None));
+    });
     if (reward == Reward::InfoCharaItems || reward == Reward::PopupItems) {
         events().post(EVENT_ADOK);
     } else if (reward == Reward::SpecialFood) {
         events().post(CUSTOM_EVENT_MENU_ITEM_BALOON_ACTION);
         events().post(CUSTOM_EVENT_EXPL_RECOVER_ALL_ITEM);
+    } else {
+        // Nothing to grant, and so nothing that would save.
+        gdm()->saveGameData();
     }
-    // Only once the main screen has written what it granted: a kill in between pays twice, rather than never. Until a
-    // grant that could not be written is, it stays pending in storage, to be offered again at the next start.
-    gdm()->whenGameDataSaved([this] {
-        if (rewardKind == Reward::None)
-            setPendingReward(Reward::None);
-    });
 }
 
 bool Vrkmanager::isReward(int code) {

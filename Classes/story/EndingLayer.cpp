@@ -99,8 +99,8 @@ void EndingLayer::updateDB() const {
     gdm()->setCharaStageNow(chara_, 1);
     gdm()->setExp(chara_, 0);
     gdm()->setExistFoodNormal(MAX_PICKUPS);
-    gdm()->saveMainData();
-    gdm()->saveGameData();
+    // The ending and her new beginning, in one change of both files.
+    gdm()->saveDataAll();
 }
 
 void EndingLayer::recordFirstClear() const {

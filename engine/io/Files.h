@@ -2,10 +2,12 @@
 
 #include "engine/base/Value.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -16,6 +18,17 @@ class Platform;
 /// Finds, reads and writes files. A name is an absolute path, or the name of one of the application's resources.
 class Files {
 public:
+    /// A whole file that is to replace the one at the path.
+    struct Replacement {
+        std::string path;
+        std::string bytes;
+    };
+
+    /// Lies in the writable folder while a change of several of its files is under way.
+    static constexpr const char* JOURNAL_NAME = "journal.plist";
+
+    /// Before anything is read, finishes or undoes a change of several files that a run left half done, and removes
+    /// what it left behind.
     explicit Files(Platform& platform);
 
     std::string getFullPath(const std::string& name) const;
@@ -28,10 +41,15 @@ public:
     std::optional<ValueMap> readPropertyList(const std::string& name) const;
 
     /// Whatever happens, the file is afterwards wholly old or wholly new. A failure is told by `reportFailedWrites`.
-    [[nodiscard]] bool write(const std::string& path, std::string_view bytes) const;
-    [[nodiscard]] bool writePropertyList(const std::string& path, const ValueMap& entries) const;
-    /// Logs one line of error for all the writes that have failed since the last time. The engine asks at the end of
-    /// each turn, so that a save that fails, such as one on a full disk, is one line however many files it writes.
+    /// Only files directly in the writable folder are written.
+    [[nodiscard]] bool write(const std::string& path, std::string_view bytes);
+    [[nodiscard]] bool writePropertyList(const std::string& path, const ValueMap& entries);
+    /// Whatever happens, also when the process dies on the way, the next start finds each of the files new, or each
+    /// of them as it was. Only files directly in the writable folder can be written so.
+    [[nodiscard]] bool writeTogether(const std::vector<Replacement>& files);
+    /// Logs one line of error for the writes that have failed since the last time, with their causes. A file that
+    /// fails again for the same cause is not told again until it has been written. The engine asks at the end of each
+    /// turn, so that a save that fails, such as one on a full disk, is one line however many files it writes.
     void reportFailedWrites();
 
     /// Renames a file so that it is not overwritten, never over an earlier one. Gives its new path.
@@ -41,11 +59,38 @@ public:
     void reportBadAsset(const char* kind, const std::string& name);
 
 private:
+    /// One file of a change that the journal records: what it is to hold, and what it held before, if it was there.
+    struct Entry {
+        std::string name;
+        std::string bytes;
+        std::optional<std::string> before;
+    };
+
+    std::string pathOf(const std::string& name) const { return writablePath_ + name; }
+    std::string getJournalPath() const { return pathOf(JOURNAL_NAME); }
+    /// Replaces one file through a new one beside it.
+    std::error_code replace(const std::string& path, std::string_view bytes);
+    /// Gives each file what it held before the change; the first cause of a failure, if any.
+    std::error_code undo(const std::vector<Entry>& entries, std::size_t count);
+    std::error_code writeJournal(const std::vector<Entry>& entries);
+    /// Removes the journal of a change that is finished or undone. Until that succeeds, every write goes through it.
+    void closeJournal(std::vector<Entry> entries);
+    void finishInterruptedChange();
+    void noteWritten(const std::string& path, std::error_code error);
+
     FileSystem& fileSystem_;
     std::string resourcePath_;
     std::string writablePath_;
     std::set<std::string> reported_;
-    mutable std::vector<std::string> failedWrites_;
+    /// The files of a change whose journal could not be removed: each later write takes them in.
+    std::vector<Entry> unfinished_;
+    bool journalAwaitsSettingAside_ = false;
+    /// Told once until the journal is removed.
+    std::error_code journalRemovalError_;
+    /// The cause told of each file that cannot be written, until it is written.
+    std::map<std::string, std::error_code> failing_;
+    /// What is still to be told, in order.
+    std::vector<std::pair<std::string, std::error_code>> failedWrites_;
 };
 
 }

@@ -1,11 +1,13 @@
 #include "engine/io/KeyValueStore.h"
 
 #include "engine/base/Log.h"
-#include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
+
+#include <utility>
 
 namespace engine {
 
-KeyValueStore::KeyValueStore(const Files& files) : files_(files), path_(files.getWritablePath() + FILE_NAME) {
+KeyValueStore::KeyValueStore(Files& files) : files_(files), path_(files.getWritablePath() + FILE_NAME) {
     if (std::optional<ValueMap> stored = files_.readPropertyList(path_)) {
         entries_ = std::move(*stored);
     } else if (files_.exists(path_)) {
@@ -19,19 +21,41 @@ KeyValueStore::KeyValueStore(const Files& files) : files_(files), path_(files.ge
 }
 
 int KeyValueStore::getInteger(const std::string& key) const {
-    const auto found = entries_.find(key);
-    return found != entries_.end() ? found->second.asInt() : 0;
+    for (const ValueMap* entries : {&staged_, &entries_})
+        if (const auto found = entries->find(key); found != entries->end())
+            return found->second.asInt();
+    return 0;
 }
 
 bool KeyValueStore::setInteger(const std::string& key, int value) {
+    staged_.erase(key);
     Value& entry = entries_[key];
     if (entry != Value(value) || !written_) {
         entry = value;
-        // A file that could not be read is moved out of the way first, or else kept as it is.
-        awaitsSettingAside_ = awaitsSettingAside_ && files_.exists(path_) && !files_.setAside(path_);
-        written_ = !awaitsSettingAside_ && files_.writePropertyList(path_, entries_);
+        written_ = mayWrite() && files_.writePropertyList(path_, entries_);
     }
     return written_;
+}
+
+bool KeyValueStore::mayWrite() {
+    awaitsSettingAside_ = awaitsSettingAside_ && files_.exists(path_) && !files_.setAside(path_);
+    return !awaitsSettingAside_;
+}
+
+std::optional<Files::Replacement> KeyValueStore::takeStagedWrite() {
+    if (staged_.empty() || !mayWrite())
+        return std::nullopt;
+    ValueMap entries = staged_;
+    entries.insert(entries_.begin(), entries_.end());
+    return Files::Replacement{path_, toPropertyList(entries)};
+}
+
+void KeyValueStore::endStagedWrite(bool written) {
+    if (!written)
+        return;
+    staged_.merge(entries_);
+    entries_ = std::exchange(staged_, {});
+    written_ = true;
 }
 
 }

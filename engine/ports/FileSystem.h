@@ -3,21 +3,49 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
-/// The few file operations from which the engine builds its reads and its atomic writes.
+/// The few file operations from which the engine builds its reads and its atomic writes. Each one that changes the disk
+/// gives the cause of its failure, or no error.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
+    /// From now on, the files directly in the folder that `path` names now are reached through that folder itself: if
+    /// it is moved, they move with it, and once it is deleted nothing more is written in it, whatever has taken its
+    /// place. `path` ends in a slash.
+    virtual std::error_code holdFolder(const std::string& path) = 0;
+
+    /// Whether the path names anything, a link or a pipe too.
     virtual bool exists(const std::string& path) = 0;
+    /// The bytes of the regular file at the path, and nothing for anything else. In a held folder a link is not
+    /// followed; a pipe is never waited for.
     virtual std::optional<std::string> read(const std::string& path) = 0;
-    /// Creates or truncates the file. True only when all the bytes have reached the disk.
-    virtual bool writeAndSync(const std::string& path, std::string_view bytes) = 0;
+    /// Creates a file beside `path`, under a new name that nothing else has, never through a link, and writes the bytes
+    /// into it and onto the disk. Gives the new file's path in `made`, also when the bytes fail, so that it can be
+    /// removed.
+    virtual std::error_code writeNew(const std::string& path, std::string_view bytes, std::string& made) = 0;
     /// Replaces `to` in one step, durably.
-    virtual bool rename(const std::string& from, const std::string& to) = 0;
-    virtual void remove(const std::string& path) = 0;
+    virtual std::error_code rename(const std::string& from, const std::string& to) = 0;
+    virtual std::error_code remove(const std::string& path) = 0;
+    /// Removes the files that `writeNew` made in the folder, which ends in a slash, when a run ended before they were
+    /// renamed or removed.
+    virtual void removeLeftovers(const std::string& folder) = 0;
 };
 
+/// The causes that the system's own error numbers do not name.
+enum class FileError {
+    /// The held folder was deleted while the game ran.
+    FolderDeleted = 1,
+    /// A file that must be read or replaced is something else, such as a folder or a pipe.
+    NotARegularFile,
+};
+
+std::error_code make_error_code(FileError error);
+
 }
+
+template <>
+struct std::is_error_code_enum<engine::FileError> : std::true_type {};

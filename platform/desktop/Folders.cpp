@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <string>
 
 namespace engine {
 namespace {
@@ -20,6 +22,8 @@ constexpr const char* DATA_FOLDER = "vellomiria";
 constexpr const char* OLDER_LOCK_FILE = "vellomiria.lock";
 /// Less whatever the user's umask takes away.
 constexpr mode_t NEW_FILE_MODE = 0666;
+/// Against a folder full of names like the probe's.
+constexpr int PROBE_TRIES = 100;
 
 fs::path getLibraryFolder() {
     Dl_info library{};
@@ -41,64 +45,29 @@ fs::path getDefaultDataFolder() {
     return home.empty() ? home : home / ".local/share" / DATA_FOLDER;
 }
 
-/// Locks the open file or folder for this process, without waiting for another one to let go of it. Gives the
-/// descriptor, or else closes it and gives -1, with the reason in `failure`.
-int lockAtOnce(int descriptor, std::error_code& failure) {
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0)
-        return descriptor;
-    failure = {errno, std::generic_category()};
-    close(descriptor);
-    return -1;
+/// Locks the open file or folder for this process, without waiting for another one to let go of it.
+std::error_code lockAtOnce(int descriptor) {
+    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? std::error_code()
+                                                     : std::error_code(errno, std::generic_category());
 }
 
-/// Gives a descriptor of the folder itself, locked, or -1 on a file system that keeps no locks, after a line that says
-/// so. Unlike a lock file inside it, the folder cannot be deleted while it holds the saves, so deleting a file lets no
-/// second copy in. A copy that ends in any way lets go of it.
-int lockFolder(const fs::path& folder, std::error_code& error) {
-    const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock < 0) {
-        error = {errno, std::generic_category()};
-        return -1;
+/// Permissions do not tell: they say nothing of root, or of a read-only disk. Through the folder's descriptor, under a
+/// name that nothing has.
+std::error_code tryWritingIn(int folder) {
+    std::random_device random;
+    for (int attempt = 0; attempt < PROBE_TRIES; ++attempt) {
+        const std::string probe = ".probe-" + std::to_string(random());
+        const int descriptor =
+            openat(folder, probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE);
+        if (descriptor < 0 && errno == EEXIST)
+            continue;
+        if (descriptor < 0)
+            return {errno, std::generic_category()};
+        close(descriptor);
+        unlinkat(folder, probe.c_str(), 0);
+        return {};
     }
-    std::error_code failure;
-    const int locked = lockAtOnce(lock, failure);
-    if (failure == std::errc::operation_would_block)
-        error = failure;
-    else if (failure)
-        logError("The data folder %s cannot be locked (%s), so another copy of the game could write over this one's "
-                 "progress",
-                 folder.c_str(), failure.message().c_str());
-    return locked;
-}
-
-/// Older versions of the game lock the file OLDER_LOCK_FILE in the folder instead, and one may be run beside this one.
-/// So this one locks the file too, which keeps out an older copy that starts later and gives way to one that holds the
-/// file now. Gives its descriptor, locked, or -1 where it cannot be had, which leaves the folder's own lock to keep
-/// other copies out. The file is never deleted, which would race with an older copy that has just opened it.
-int lockOlderFile(const fs::path& folder, std::error_code& error) {
-    const fs::path path = folder / OLDER_LOCK_FILE;
-    int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, NEW_FILE_MODE);
-    // Another user's lock file can still be locked through a descriptor that only reads.
-    if (lock < 0 && errno == EACCES)
-        lock = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (lock < 0)
-        return -1;
-    std::error_code failure;
-    const int locked = lockAtOnce(lock, failure);
-    if (failure == std::errc::operation_would_block)
-        error = failure;
-    return locked;
-}
-
-/// Permissions do not tell: they say nothing of root, or of a read-only disk.
-std::error_code tryWritingIn(const fs::path& folder) {
-    std::string probe = folder / ".probe-XXXXXX";
-    const int descriptor = mkstemp(probe.data());
-    if (descriptor < 0)
-        return {errno, std::generic_category()};
-    close(descriptor);
-    unlink(probe.c_str());
-    return {};
+    return std::make_error_code(std::errc::file_exists);
 }
 
 }
@@ -114,9 +83,35 @@ std::optional<std::string> findResourceFolder() {
 }
 
 DataFolder::~DataFolder() {
-    for (const int descriptor : {lock_, olderLock_})
+    for (const int descriptor : {folder_, olderLock_})
         if (descriptor >= 0)
             close(descriptor);
+}
+
+// Unlike a lock file inside it, the folder cannot be deleted while it holds the saves, so deleting a file lets no
+// second copy in. Older versions of the game lock the file OLDER_LOCK_FILE in the folder instead, and one may be run
+// beside this one. So this one locks the file too, which keeps out an older copy that starts later and gives way to one
+// that holds the file now. The file is never deleted, which would race with an older copy that has just opened it;
+// where it cannot be had, the folder's own lock keeps other copies out.
+std::error_code DataFolder::lock() {
+    if (const std::error_code failure = lockAtOnce(folder_); failure == std::errc::operation_would_block)
+        return failure;
+    else if (failure)
+        logError("The data folder %s cannot be locked (%s), so another copy of the game could write over this one's "
+                 "progress",
+                 path_.c_str(), failure.message().c_str());
+
+    constexpr int FLAGS = O_NOFOLLOW | O_CLOEXEC;
+    olderLock_ = openat(folder_, OLDER_LOCK_FILE, O_RDWR | O_CREAT | FLAGS, NEW_FILE_MODE);
+    // Another user's lock file can still be locked through a descriptor that only reads.
+    if (olderLock_ < 0 && errno == EACCES)
+        olderLock_ = openat(folder_, OLDER_LOCK_FILE, O_RDONLY | FLAGS);
+    if (olderLock_ < 0)
+        return {};
+    const std::error_code failure = lockAtOnce(olderLock_);
+    if (failure)
+        close(std::exchange(olderLock_, -1));
+    return failure == std::errc::operation_would_block ? failure : std::error_code();
 }
 
 std::optional<DataFolder> prepareDataFolder(const std::string& wish) {
@@ -127,19 +122,23 @@ std::optional<DataFolder> prepareDataFolder(const std::string& wish) {
     }
     std::error_code error;
     fs::create_directories(folder, error);
-    // Before the probe, so that a second copy changes nothing in the folder.
-    const int lock = error ? -1 : lockFolder(folder, error);
+    const int descriptor = error ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (!error && descriptor < 0)
+        error = {errno, std::generic_category()};
+    if (error) {
+        logError("Cannot write to the data folder %s: %s", folder.c_str(), error.message().c_str());
+        return std::nullopt;
+    }
     std::error_code ignored;
-    DataFolder held(fs::absolute(folder, ignored) / "", lock, error ? -1 : lockOlderFile(folder, error));
-    if (error == std::errc::operation_would_block) {
+    DataFolder held(fs::absolute(folder, ignored) / "", descriptor);
+    // Before the probe, so that a second copy changes nothing in the folder.
+    if (held.lock() == std::errc::operation_would_block) {
         logError("Another copy of the game is using the data folder %s; close it, or name another folder with --data",
                  folder.c_str());
         return std::nullopt;
     }
-    if (!error)
-        error = tryWritingIn(folder);
-    if (error) {
-        logError("Cannot write to the data folder %s: %s", folder.c_str(), error.message().c_str());
+    if (const std::error_code failure = tryWritingIn(descriptor)) {
+        logError("Cannot write to the data folder %s: %s", folder.c_str(), failure.message().c_str());
         return std::nullopt;
     }
     return held;

@@ -23,7 +23,8 @@ bool play(const Options& options, Host& host) {
     const auto dataFolder = prepareDataFolder(options.dataFolder);
     if (!dataFolder)
         return false;
-    const auto platform = SdlPlatform::create({*resourcePath, dataFolder->getPath(), options.size}, host);
+    const auto platform =
+        SdlPlatform::create({*resourcePath, dataFolder->getPath(), options.size, dataFolder->getDescriptor()}, host);
     if (!platform)
         return false;
     Engine engine(*platform, createApplication({options.language}));

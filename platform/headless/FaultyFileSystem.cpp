@@ -1,6 +1,17 @@
 #include "platform/headless/FaultyFileSystem.h"
 
+#include <filesystem>
+
 namespace engine {
+
+namespace {
+
+/// What the disk says of an operation that was made to fail.
+std::error_code failure() {
+    return std::make_error_code(std::errc::io_error);
+}
+
+}
 
 void FaultyFileSystem::arm(Fault fault, int operation) {
     fault_ = fault;
@@ -19,41 +30,54 @@ FaultyFileSystem::Outcome FaultyFileSystem::next() {
     return dead_ ? Outcome::Killed : Outcome::Failed;
 }
 
-void FaultyFileSystem::writeTorn(const std::string& path, std::string_view bytes) {
-    PosixFileSystem::writeAndSync(path, bytes.substr(0, bytes.size() / 2));
+void FaultyFileSystem::writeTorn(const std::string& path, std::string_view bytes, std::string& made) {
+    static_cast<void>(PosixFileSystem::writeNew(path, bytes.substr(0, bytes.size() / 2), made));
+}
+
+bool FaultyFileSystem::isRefused(const std::string& path) {
+    return refused_.contains(std::filesystem::path(path).filename());
 }
 
 // Two operations. A write cut short leaves half of the bytes, and so does a sync, as a power cut may lose what has not
 // reached the disk; a failed sync leaves all of them, unconfirmed.
-bool FaultyFileSystem::writeAndSync(const std::string& path, std::string_view bytes) {
+std::error_code FaultyFileSystem::writeNew(const std::string& path, std::string_view bytes, std::string& made) {
+    made.clear();
     if (dead_)
-        return false;
+        return failure();
+    if (full_)
+        return std::make_error_code(std::errc::no_space_on_device);
     const Outcome write = next();
     if (write != Outcome::Done) {
-        writeTorn(path, bytes);
-        return false;
+        writeTorn(path, bytes, made);
+        return failure();
     }
     const Outcome sync = next();
     if (sync == Outcome::Killed) {
-        writeTorn(path, bytes);
-        return false;
+        writeTorn(path, bytes, made);
+        return failure();
     }
-    return PosixFileSystem::writeAndSync(path, bytes) && sync == Outcome::Done;
+    const std::error_code error = PosixFileSystem::writeNew(path, bytes, made);
+    return error ? error : sync == Outcome::Done ? std::error_code() : failure();
 }
 
-bool FaultyFileSystem::rename(const std::string& from, const std::string& to) {
+std::error_code FaultyFileSystem::rename(const std::string& from, const std::string& to) {
     if (next() != Outcome::Done)
-        return false;
+        return failure();
+    if (isRefused(to) || isRefused(from))
+        return std::make_error_code(std::errc::operation_not_permitted);
     const std::optional<std::string> bytes = read(from);
-    if (!PosixFileSystem::rename(from, to))
-        return false;
+    if (const std::error_code error = PosixFileSystem::rename(from, to))
+        return error;
     placed_.emplace_back(to, bytes.value_or(""));
-    return true;
+    return {};
 }
 
-void FaultyFileSystem::remove(const std::string& path) {
-    if (next() == Outcome::Done)
-        PosixFileSystem::remove(path);
+std::error_code FaultyFileSystem::remove(const std::string& path) {
+    if (next() != Outcome::Done)
+        return failure();
+    if (isRefused(path))
+        return std::make_error_code(std::errc::operation_not_permitted);
+    return PosixFileSystem::remove(path);
 }
 
 }

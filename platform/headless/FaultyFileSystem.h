@@ -2,6 +2,7 @@
 
 #include "platform/posix/PosixFileSystem.h"
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,7 +11,8 @@ namespace engine {
 
 /// The real files, which can be told to fail one operation, or to stop at one as a killed process does. Only the
 /// operations that change the disk count: each write, each sync, each rename and each removal, from 1 after the call
-/// that arms the fault.
+/// that arms the fault. Apart from that, the disk can be full, and a file can refuse to be replaced, as one that is
+/// immutable does.
 class FaultyFileSystem final : public PosixFileSystem {
 public:
     enum class Fault { None, Fail, Kill };
@@ -25,9 +27,15 @@ public:
     /// Each file that a rename put in place, with the bytes that it held, in order.
     const std::vector<std::pair<std::string, std::string>>& getPlacedFiles() const { return placed_; }
 
-    bool writeAndSync(const std::string& path, std::string_view bytes) override;
-    bool rename(const std::string& from, const std::string& to) override;
-    void remove(const std::string& path) override;
+    /// No new file can be written.
+    void setFull(bool full) { full_ = full; }
+    /// The file of that name, in any folder, can be neither made, replaced nor removed.
+    void refuse(const std::string& name) { refused_.insert(name); }
+    void stopRefusing() { refused_.clear(); }
+
+    std::error_code writeNew(const std::string& path, std::string_view bytes, std::string& made) override;
+    std::error_code rename(const std::string& from, const std::string& to) override;
+    std::error_code remove(const std::string& path) override;
 
 private:
     enum class Outcome { Done, Failed, Killed };
@@ -35,12 +43,15 @@ private:
     /// Counts one operation and says what becomes of it.
     Outcome next();
     /// What is on the disk when an operation that writes these bytes is cut short.
-    void writeTorn(const std::string& path, std::string_view bytes);
+    void writeTorn(const std::string& path, std::string_view bytes, std::string& made);
+    bool isRefused(const std::string& path);
 
     Fault fault_ = Fault::None;
     int target_ = 0;
     int count_ = 0;
     bool dead_ = false;
+    bool full_ = false;
+    std::set<std::string> refused_;
     std::vector<std::pair<std::string, std::string>> placed_;
 };
 

@@ -61,4 +61,9 @@ void HeadlessPlatform::setFileSystem(std::unique_ptr<FileSystem> fileSystem) {
     fileSystem_ = std::move(fileSystem);
 }
 
+void HeadlessPlatform::holdWritableFolder() {
+    // Without it, the files are reached by their paths.
+    static_cast<void>(fileSystem_->holdFolder(settings_.writablePath));
+}
+
 }

@@ -57,6 +57,8 @@ public:
     void setSeed(std::uint32_t seed) { seeds_.seed(seed); }
     /// Only while no engine runs.
     void setFileSystem(std::unique_ptr<FileSystem> fileSystem);
+    /// As a process does when it starts: the writable folder that its path names now is the one that the files go to.
+    void holdWritableFolder();
 
     const std::vector<std::string>& getOpenedUrls() const { return openedUrls_; }
     const std::vector<MessageBox>& getMessageBoxes() const { return messageBoxes_; }

@@ -9,6 +9,7 @@ namespace engine {
 
 bool Player::launch(std::unique_ptr<Application> application) {
     kill();
+    platform_.holdWritableFolder();
     engine_ = std::make_unique<Engine>(platform_, std::move(application));
     return engine_->launch();
 }

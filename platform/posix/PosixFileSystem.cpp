@@ -1,13 +1,15 @@
 #include "platform/posix/PosixFileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -15,10 +17,16 @@ namespace {
 
 /// Less whatever the user's umask takes away.
 constexpr mode_t NEW_FILE_MODE = 0666;
+/// What `writeNew` puts after the name of the file that its new one is to replace, before random letters.
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+constexpr std::size_t RANDOM_LETTERS = 8;
+/// Against a folder so full of such names that no new one can be found.
+constexpr int NAME_TRIES = 100;
+constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 class Descriptor {
 public:
-    Descriptor(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, NEW_FILE_MODE)) {}
+    explicit Descriptor(int number) : number_(number) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { close(); }
@@ -44,15 +52,61 @@ bool transferAll(std::size_t size, Transfer transfer) {
     return true;
 }
 
+bool isLeftover(std::string_view name) {
+    const std::size_t mark = name.rfind(TEMPORARY_MARK);
+    return mark != std::string_view::npos && mark > 0 && name.size() == mark + TEMPORARY_MARK.size() + RANDOM_LETTERS &&
+           name.find_first_not_of(LETTERS, mark + TEMPORARY_MARK.size()) == std::string_view::npos;
+}
+
+}
+
+PosixFileSystem::PosixFileSystem(Syncing syncing) : syncing_(syncing), names_(std::random_device()()) {}
+
+PosixFileSystem::~PosixFileSystem() {
+    if (heldFolder_ >= 0)
+        ::close(heldFolder_);
+}
+
+std::error_code PosixFileSystem::holdFolder(const std::string& path) {
+    const Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.isOpen() ? holdFolder(path, folder.get()) : std::error_code(errno, std::generic_category());
+}
+
+std::error_code PosixFileSystem::holdFolder(const std::string& path, int descriptor) {
+    const int copy = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        return {errno, std::generic_category()};
+    if (heldFolder_ >= 0)
+        ::close(heldFolder_);
+    heldFolder_ = copy;
+    heldPath_ = path;
+    return {};
+}
+
+PosixFileSystem::Place PosixFileSystem::locate(const std::string& path) const {
+    const bool held = heldFolder_ >= 0 && path.size() > heldPath_.size() && path.starts_with(heldPath_) &&
+                      path.find('/', heldPath_.size()) == std::string::npos;
+    return held ? Place{heldFolder_, path.substr(heldPath_.size()), true} : Place{AT_FDCWD, path, false};
+}
+
+std::error_code PosixFileSystem::lastError(const Place& place) const {
+    const int number = errno;
+    struct stat folder {};
+    if (place.isHeld && number == ENOENT && ::fstat(heldFolder_, &folder) == 0 && folder.st_nlink == 0)
+        return FileError::FolderDeleted;
+    return {number, std::generic_category()};
 }
 
 bool PosixFileSystem::exists(const std::string& path) {
+    const Place place = locate(path);
     struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
+    return ::fstatat(place.folder, place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 std::optional<std::string> PosixFileSystem::read(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
+    const Place place = locate(path);
+    const int noLink = place.isHeld ? O_NOFOLLOW : 0;
+    const Descriptor file(::openat(place.folder, place.name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noLink));
     struct stat status {};
     if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
@@ -63,24 +117,74 @@ std::optional<std::string> PosixFileSystem::read(const std::string& path) {
     return bytes;
 }
 
-bool PosixFileSystem::writeAndSync(const std::string& path, std::string_view bytes) {
-    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    const auto writeRest = [&](std::size_t done) { return ::write(file.get(), &bytes[done], bytes.size() - done); };
-    return file.isOpen() && transferAll(bytes.size(), writeRest) && sync(file.get()) && file.close();
+std::error_code PosixFileSystem::writeNew(const std::string& path, std::string_view bytes, std::string& made) {
+    made.clear();
+    const Place place = locate(path);
+    std::uniform_int_distribution<std::size_t> letter(0, LETTERS.size() - 1);
+    for (int attempt = 0; attempt < NAME_TRIES; ++attempt) {
+        std::string suffix(TEMPORARY_MARK);
+        for (std::size_t index = 0; index < RANDOM_LETTERS; ++index)
+            suffix += LETTERS[letter(names_)];
+        // Exclusive: never a file that is there already, nor one that a link would lead to.
+        const std::string name = place.name + suffix;
+        Descriptor file(
+            ::openat(place.folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE));
+        if (!file.isOpen() && errno == EEXIST)
+            continue;
+        if (!file.isOpen())
+            return lastError(place);
+        made = path + suffix;
+        const auto writeRest = [&](std::size_t done) { return ::write(file.get(), &bytes[done], bytes.size() - done); };
+        if (!transferAll(bytes.size(), writeRest) || !sync(file.get()) || !file.close())
+            return lastError(place);
+        return {};
+    }
+    return std::make_error_code(std::errc::file_exists);
 }
 
-bool PosixFileSystem::rename(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0)
-        return false;
+std::error_code PosixFileSystem::rename(const std::string& from, const std::string& to) {
+    const Place source = locate(from);
+    const Place target = locate(to);
+    if (::renameat(source.folder, source.name.c_str(), target.folder, target.name.c_str()) != 0)
+        return lastError(target);
     // The new name is in force whether or not its folder can be synced; some file systems refuse that.
-    const Descriptor folder(std::filesystem::path(to).parent_path(), O_RDONLY | O_DIRECTORY);
-    if (folder.isOpen())
-        sync(folder.get());
-    return true;
+    if (target.isHeld) {
+        sync(heldFolder_);
+    } else {
+        const std::string folder = std::filesystem::path(to).parent_path();
+        const Descriptor parent(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (parent.isOpen())
+            sync(parent.get());
+    }
+    return {};
 }
 
-void PosixFileSystem::remove(const std::string& path) {
-    ::unlink(path.c_str());
+std::error_code PosixFileSystem::remove(const std::string& path) {
+    const Place place = locate(path);
+    return ::unlinkat(place.folder, place.name.c_str(), 0) == 0 ? std::error_code() : lastError(place);
+}
+
+void PosixFileSystem::removeLeftovers(const std::string& folder) {
+    const bool held = heldFolder_ >= 0 && folder == heldPath_;
+    // A descriptor of its own, whose reading position no other shares.
+    const int listed = held ? ::openat(heldFolder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                            : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (entries == nullptr) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    std::vector<std::string> leftovers;
+    for (const dirent* entry = ::readdir(entries); entry != nullptr; entry = ::readdir(entries)) {
+        struct stat status {};
+        if (isLeftover(entry->d_name) && ::fstatat(listed, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode))
+            leftovers.emplace_back(entry->d_name);
+    }
+    ::closedir(entries);
+    for (const std::string& name : leftovers)
+        remove(folder + name);
 }
 
 bool PosixFileSystem::sync(int descriptor) const {

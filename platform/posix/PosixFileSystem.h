@@ -2,6 +2,8 @@
 
 #include "engine/ports/FileSystem.h"
 
+#include <random>
+
 namespace engine {
 
 /// The machine's real files.
@@ -10,18 +12,39 @@ public:
     /// Tests skip the syncs, which only a power cut would miss.
     enum class Syncing { On, Off };
 
-    explicit PosixFileSystem(Syncing syncing = Syncing::On) : syncing_(syncing) {}
+    explicit PosixFileSystem(Syncing syncing = Syncing::On);
+    PosixFileSystem(const PosixFileSystem&) = delete;
+    PosixFileSystem& operator=(const PosixFileSystem&) = delete;
+    ~PosixFileSystem() override;
+
+    std::error_code holdFolder(const std::string& path) override;
+    /// Holds the folder of this open descriptor under that path, through a copy of the descriptor.
+    std::error_code holdFolder(const std::string& path, int descriptor);
 
     bool exists(const std::string& path) override;
     std::optional<std::string> read(const std::string& path) override;
-    bool writeAndSync(const std::string& path, std::string_view bytes) override;
-    bool rename(const std::string& from, const std::string& to) override;
-    void remove(const std::string& path) override;
+    std::error_code writeNew(const std::string& path, std::string_view bytes, std::string& made) override;
+    std::error_code rename(const std::string& from, const std::string& to) override;
+    std::error_code remove(const std::string& path) override;
+    void removeLeftovers(const std::string& folder) override;
 
 private:
+    /// Where a path lies: a name in a folder that is open, or a path from the working folder.
+    struct Place {
+        int folder;
+        std::string name;
+        bool isHeld;
+    };
+
+    Place locate(const std::string& path) const;
+    /// The cause of the last call's failure, told apart when the held folder is gone.
+    std::error_code lastError(const Place& place) const;
     bool sync(int descriptor) const;
 
     Syncing syncing_;
+    std::string heldPath_;
+    int heldFolder_ = -1;
+    std::minstd_rand names_;
 };
 
 }

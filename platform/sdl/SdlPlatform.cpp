@@ -39,7 +39,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(Settings settings, Host& host) 
 }
 
 SdlPlatform::SdlPlatform(Settings settings, Host& host)
-    : settings_(std::move(settings)), host_(host), fonts_(createFontSource()), audio_(openAudioDevice()) {}
+    : settings_(std::move(settings)), host_(host), fonts_(createFontSource()), audio_(openAudioDevice()) {
+    const std::error_code error = settings_.writableFolder >= 0
+                                      ? fileSystem_.holdFolder(settings_.writablePath, settings_.writableFolder)
+                                      : fileSystem_.holdFolder(settings_.writablePath);
+    if (error)
+        logError("Cannot open the data folder %s: %s", settings_.writablePath.c_str(), error.message().c_str());
+}
 
 SdlPlatform::~SdlPlatform() {
     window_.reset();

@@ -17,6 +17,9 @@ public:
         std::string resourcePath;
         std::string writablePath;
         std::optional<Size> windowSize;
+        /// An open descriptor of the writable folder, through which its files are reached, or -1 to open the folder
+        /// that the path names.
+        int writableFolder = -1;
     };
 
     /// Null, after one line of error, when there is no display.

@@ -48,15 +48,21 @@ using Contents = std::optional<std::string>;
 }
 
 enum class Moment { StartUp, Migration, Evolution, Ending, SpecialFood, BonusStage, Refill, Regrowth, Reward };
+/// What becomes of the files while the moment plays: one operation fails or is the last before a kill, or one of the
+/// files refuses every write, as an immutable one does.
+enum class Trouble { Failing, Killed, Refusing };
 
-/// Plays one moment of the game again and again, with a failure or a kill at each of its file operations in turn.
-class FileFaults : public StoryTest, public testing::WithParamInterface<std::tuple<Moment, Fault>> {
+/// Plays one moment of the game again and again, with a failure or a kill at each of its file operations in turn, or
+/// with each of the files refusing to be written.
+class FileFaults : public StoryTest, public testing::WithParamInterface<std::tuple<Moment, Trouble>> {
 protected:
     struct Scenario {
         /// Writes the files and plays up to the moment. Its operations do not count.
         std::function<void()> prepare;
         std::function<void()> play;
-        /// After the faulty run and a start with sound files, before play goes on: what the player takes up again.
+        /// Right after the start that follows, with sound files: the disk holds the whole of each change, or none.
+        std::function<void()> whole = [] {};
+        /// Then, before play goes on: what the player takes up again.
         std::function<void()> resume = [] {};
         /// Then, once she has been fed.
         std::function<void()> expect;
@@ -71,26 +77,30 @@ protected:
     Scenario scenarioOf(Moment moment);
 
     /// Gives the count of operations that the moment took.
-    int playOnce(const Scenario& scenario, Fault fault, int operation) {
+    int playOnce(const Scenario& scenario, Fault fault, int operation, const char* refused = nullptr) {
         player.kill();
         std::filesystem::remove_all(pathOf(""));
         std::filesystem::create_directory(pathOf(""));
         scenario.prepare();
         const std::map<std::string, Contents> before = saveFiles();
         files_->arm(fault, operation);
+        if (refused != nullptr)
+            files_->refuse(refused);
         scenario.play();
         const int count = files_->getOperationCount();
         player.kill();
         // A failure is logged, which is all that the player could be told. After a kill, the writes that still come
-        // fail too, and may be logged or not.
+        // fail too, and may be logged or not; and a file that refuses to be written may not be written in the moment.
         const std::vector<std::string> errors = takeErrors();
-        if (fault != Fault::Kill) {
+        if (fault != Fault::Kill && refused == nullptr) {
             EXPECT_EQ(errors.empty(), fault == Fault::None) << testing::PrintToString(errors);
         }
         expectEachFileWhole(before);
 
         files_->arm(Fault::None, 0);
+        files_->stopRefusing();
         restart();
+        scenario.whole();
         scenario.resume();
         playOn();
         scenario.expect();
@@ -193,6 +203,19 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
                     outgrowStage();
                     readStory();
                 },
+            .whole =
+                [this] {
+                    const bool eaten = savedGame("FoodSpecial1") < MAX_FOOD_SPECIAL;
+                    const int stage = savedMain("CharaStageNow1");
+                    if (stage == EVOLVING_STAGE + 1) {
+                        EXPECT_TRUE(eaten);
+                        EXPECT_EQ(savedGame("Experience1"), 0) << "her new stage begins with the old one's gauge";
+                        EXPECT_EQ(savedGame("ExistFoodNormal"), MAX_PICKUPS);
+                        return;
+                    }
+                    EXPECT_EQ(stage, EVOLVING_STAGE);
+                    EXPECT_EQ(savedGame("Experience1"), eaten ? maxExp(EVOLVING_STAGE) : nearlyFull(EVOLVING_STAGE));
+                },
             // A gauge that is full on the disk takes her on to her next stage at the start.
             .resume = [this] { followEvolution(); },
             .expect =
@@ -213,6 +236,20 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
                 [this] {
                     outgrowStage();
                     watchEnding(1);
+                },
+            .whole =
+                [this] {
+                    const bool eaten = savedGame("FoodSpecial1") < MAX_FOOD_SPECIAL;
+                    if (GameDM::checkBitFlag(savedMain("CharaComplete"), 0)) {
+                        EXPECT_TRUE(eaten);
+                        EXPECT_EQ(savedMain("CharaStageNow1"), 1);
+                        EXPECT_EQ(savedGame("Experience1"), 0) << "she begins anew with the branch's full gauge";
+                        EXPECT_TRUE(GameDM::checkBitFlag(savedGame("ShowNewOnMemory1"), 0));
+                        return;
+                    }
+                    EXPECT_EQ(savedMain("CharaStageNow1"), FIRST_BRANCH);
+                    EXPECT_FALSE(GameDM::checkBitFlag(savedGame("ShowNewOnMemory1"), 0));
+                    EXPECT_EQ(savedGame("Experience1"), eaten ? maxExp(FIRST_BRANCH) : nearlyFull(FIRST_BRANCH));
                 },
             // Unless it was stored, a gauge that is full on the disk leads to the ending again.
             .resume =
@@ -235,9 +272,7 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
                         EXPECT_EQ(gdm()->getFoodSpecial(CharaType::A), MAX_FOOD_SPECIAL) << "the ending is lost";
                         return;
                     }
-                    // The ending writes the main file first. When the game file is not written after it, she begins
-                    // anew with the branch stage's full gauge, and outgrows her first stage at once.
-                    EXPECT_THAT(stage, testing::AnyOf(1, 2));
+                    EXPECT_EQ(stage, 1);
                 },
         };
     // What is spent and what it buys are on the disk together, or neither is. The files are read as the start wrote
@@ -301,10 +336,11 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
                                                                                      REGROWTH_STARTED_AGO)}}});
                 },
             .play = [this] { restart(); },
-            .expect = [] { EXPECT_THAT(gdm()->getFoodSpecial(CharaType::A), testing::AnyOf(1, 2)); },
+            // Given once: the portion and the hours that it used up are stored in one change, or neither is.
+            .expect = [] { EXPECT_EQ(gdm()->getFoodSpecial(CharaType::A), 1); },
         };
-    // A watched video's reward, once confirmed, is on the disk, or else it is offered again. A kill between the two
-    // writes may pay it twice.
+    // A watched video's reward, once confirmed and saved, is on the disk, or else it is offered again: the grant and
+    // the end of its offer are stored in one change.
     case Moment::Reward:
         return {
             .prepare =
@@ -317,6 +353,13 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
                 [this] {
                     tapAndSettle(CONFIRM);
                     closeNotice();
+                    player.leaveApp();
+                },
+            .whole =
+                [this] {
+                    const bool granted = savedGame("ItemBonusStage") == GEMS_AFTER_VIDEO;
+                    EXPECT_EQ(savedGame("ItemBonusStage"), granted ? GEMS_AFTER_VIDEO : GEMS);
+                    EXPECT_EQ(saved(KeyValueStore::FILE_NAME, "PendingReward"), granted ? 0 : ITEM_VIDEO_WATCHED);
                 },
             .resume =
                 [this] {
@@ -328,19 +371,23 @@ FileFaults::Scenario FileFaults::scenarioOf(Moment moment) {
                         closeNotice();
                     }
                 },
-            .expect =
-                [] {
-                    EXPECT_THAT(gdm()->getItemBonusStage(),
-                                testing::AnyOf(GEMS_AFTER_VIDEO, GEMS_AFTER_VIDEO + ITEM_NUM_MOVIE_RECOVERY));
-                },
+            .expect = [] { EXPECT_EQ(gdm()->getItemBonusStage(), GEMS_AFTER_VIDEO) << "it is paid twice"; },
         };
     }
     return {};
 }
 
-TEST_P(FileFaults, EachFileStaysWholeAndTheNextStartPlaysOn) {
-    const auto [moment, fault] = GetParam();
+TEST_P(FileFaults, EachChangeIsAllThereOrNotAtAllAndTheNextStartPlaysOn) {
+    const auto [moment, trouble] = GetParam();
     const Scenario scenario = scenarioOf(moment);
+    if (trouble == Trouble::Refusing) {
+        for (const char* name : {MAIN_FILE, GAME_FILE, KeyValueStore::FILE_NAME}) {
+            SCOPED_TRACE(testing::Message() << name << " refuses every write");
+            playOnce(scenario, Fault::None, 0, name);
+        }
+        return;
+    }
+    const Fault fault = trouble == Trouble::Killed ? Fault::Kill : Fault::Fail;
     const int operations = playOnce(scenario, Fault::None, 0);
     EXPECT_GT(operations, 0);
     for (int operation = 1; operation <= operations && !HasFatalFailure(); ++operation) {
@@ -352,61 +399,71 @@ TEST_P(FileFaults, EachFileStaysWholeAndTheNextStartPlaysOn) {
 std::string nameOf(const testing::TestParamInfo<FileFaults::ParamType>& info) {
     static constexpr const char* MOMENTS[] = {"StartUp",    "Migration", "Evolution", "Ending", "SpecialFood",
                                               "BonusStage", "Refill",    "Regrowth",  "Reward"};
-    const auto [moment, fault] = info.param;
-    return std::string(MOMENTS[static_cast<int>(moment)]) + (fault == Fault::Fail ? "Failing" : "Killed");
+    static constexpr const char* TROUBLES[] = {"Failing", "Killed", "Refusing"};
+    const auto [moment, trouble] = info.param;
+    return std::string(MOMENTS[static_cast<int>(moment)]) + TROUBLES[static_cast<int>(trouble)];
 }
-
-/// The real files on a disk that can fill up: then nothing more can be written to it.
-class FullDisk final : public PosixFileSystem {
-public:
-    FullDisk() : PosixFileSystem(Syncing::Off) {}
-    bool writeAndSync(const std::string& path, std::string_view bytes) override {
-        return !full && PosixFileSystem::writeAndSync(path, bytes);
-    }
-    bool full = false;
-};
 
 class DiskFaults : public StoryTest {
 protected:
     DiskFaults() {
-        auto disk = std::make_unique<FullDisk>();
+        auto disk = std::make_unique<FaultyFileSystem>();
         disk_ = disk.get();
         device.setFileSystem(std::move(disk));
     }
-    FullDisk* disk_;
+    FaultyFileSystem* disk_;
 };
 
-TEST_F(DiskFaults, OnAFullDiskEachSaveThatFailsIsOneLineAndNothingIsLost) {
+// Each file that cannot be written is told once with its cause, until it is written or fails for another cause.
+TEST_F(DiskFaults, OnAFullDiskEachFileThatFailsIsToldOnceWithItsCauseAndNothingIsLost) {
+    using testing::AllOf;
+    using testing::HasSubstr;
+    using testing::Not;
+    const std::string full = ": No space left on device";
     start({.food = FOOD});
-    disk_->full = true;
+    disk_->setFull(true);
     player.leaveApp();
     player.returnToApp();
-    EXPECT_THAT(takeErrors(), testing::ElementsAre(pathOf(GAME_FILE).insert(0, "cannot write ")));
-    // The outing saves both files, and the key-value store as its screen is built.
+    EXPECT_THAT(takeErrors(), testing::ElementsAre("cannot write " + pathOf(GAME_FILE) + full));
+    // The outing saves both files, and the key-value store as its screen is built. The game file is not told again.
     goOut();
-    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::AllOf(
-                                  testing::HasSubstr(pathOf(GAME_FILE)), testing::HasSubstr(pathOf(MAIN_FILE)),
-                                  testing::HasSubstr(pathOf(KeyValueStore::FILE_NAME)))));
+    EXPECT_THAT(takeErrors(),
+                testing::ElementsAre(AllOf(testing::StartsWith("cannot write "), HasSubstr(pathOf(MAIN_FILE)),
+                                           HasSubstr(pathOf(KeyValueStore::FILE_NAME)), Not(HasSubstr(GAME_FILE)),
+                                           testing::EndsWith(full))));
     tapAndSettle(Text::Home);
-    EXPECT_THAT(takeErrors(), testing::SizeIs(1));
+    player.leaveApp();
+    player.returnToApp();
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 
     feedSome(player);
     const int food = gdm()->getFoodNormal();
-    disk_->full = false;
+    disk_->setFull(false);
     player.leaveApp();
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
     EXPECT_EQ(savedGame("FoodNormal"), food);
+
+    // Written since, it is told again; and so is another cause.
+    player.returnToApp();
+    disk_->setFull(true);
+    player.leaveApp();
+    player.returnToApp();
+    disk_->setFull(false);
+    disk_->refuse(GAME_FILE);
+    player.leaveApp();
+    EXPECT_THAT(takeErrors(), testing::ElementsAre("cannot write " + pathOf(GAME_FILE) + full,
+                                                   "cannot write " + pathOf(GAME_FILE) + ": Operation not permitted"));
 }
 
 // A grant that the disk refused stays pending until a later save writes it: it is neither lost nor paid twice.
 TEST_F(DiskFaults, AConfirmedRewardThatTheDiskRefusedIsOfferedAgainUntilItIsWritten) {
     start({.food = FOOD, .items = GEMS});
     const auto confirmOnAFullDisk = [this] {
-        disk_->full = true;
+        disk_->setFull(true);
         tapAndSettle(CONFIRM);
         closeNotice();
         EXPECT_THAT(takeErrors(), testing::Not(testing::IsEmpty()));
-        disk_->full = false;
+        disk_->setFull(false);
     };
     const auto offered = [] { return screen::find<VrkRewardWindow>() != nullptr; };
     deliverHostCallback("VrkCallC", {ITEM_VIDEO_WATCHED});
@@ -427,5 +484,5 @@ INSTANTIATE_TEST_SUITE_P(Moments, FileFaults,
                          testing::Combine(testing::Values(Moment::StartUp, Moment::Migration, Moment::Evolution,
                                                           Moment::Ending, Moment::SpecialFood, Moment::BonusStage,
                                                           Moment::Refill, Moment::Regrowth, Moment::Reward),
-                                          testing::Values(Fault::Fail, Fault::Kill)),
+                                          testing::Values(Trouble::Failing, Trouble::Killed, Trouble::Refusing)),
                          nameOf);

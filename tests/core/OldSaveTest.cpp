@@ -2,6 +2,7 @@
 #include "core/GameDM.h"
 #include "core/OldSaveFiles.h"
 #include "engine/io/PropertyList.h"
+#include "platform/headless/FaultyFileSystem.h"
 #include "story/StoryTest.h"
 
 using namespace engine;
@@ -41,14 +42,20 @@ ValueMap oldGame() {
 
 class OldSave : public StoryTest {
 protected:
+    OldSave() {
+        auto files = std::make_unique<FaultyFileSystem>();
+        files_ = files.get();
+        device.setFileSystem(std::move(files));
+    }
+
     void writeOldSave(const ValueMap& main = oldMain(), const ValueMap& game = oldGame()) const {
         writeEntries(OLD_MAIN_FILE, main);
         writeEntries(OLD_GAME_FILE, game);
     }
 
-    /// Every write of that file fails until `unblock`: a folder stands where its next version would be written.
-    void block(const std::string& file) const { std::filesystem::create_directory(pathOf(file + ".tmp")); }
-    void unblock(const std::string& file) const { ASSERT_TRUE(std::filesystem::remove(pathOf(file + ".tmp"))); }
+    /// Every write of that file fails until `unblock`.
+    void block(const std::string& file) const { files_->refuse(file); }
+    void unblock(const std::string&) const { files_->stopRefusing(); }
 
     /// Neither current file keeps anything of the conversion once it is over.
     void expectNoTraceInTheCurrentFiles() const {
@@ -56,6 +63,8 @@ protected:
             for (const auto& [key, value] : readEntries(file))
                 EXPECT_EQ(key.find("Old"), std::string::npos) << file << " keeps " << key;
     }
+
+    FaultyFileSystem* files_;
 };
 
 TEST_F(OldSave, IsCopiedOverTheCurrentSaveWrittenAndThenMarked) {

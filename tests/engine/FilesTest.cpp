@@ -1,8 +1,14 @@
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/PropertyList.h"
+#include "platform/headless/FaultyFileSystem.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "support/DeviceTest.h"
+
+#include <sys/stat.h>
+
+#include <map>
+#include <set>
 
 using namespace engine;
 using testing::AllOf;
@@ -42,16 +48,6 @@ TEST(PropertyLists, WhatIsNotOneIsRefused) {
 
 using Storage = EngineTest;
 
-TEST_F(Storage, AFailedWriteSaysSoAndLeavesTheOldFileWhole) {
-    ASSERT_TRUE(files().write(pathOf("save"), "old"));
-    std::filesystem::create_symlink("/dev/full", pathOf("save.tmp"));
-    EXPECT_FALSE(files().write(pathOf("save"), "new"));
-    EXPECT_EQ(readFile("save"), "old");
-    player.nextFrame();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot write " + pathOf("save"))));
-    EXPECT_TRUE(files().write(pathOf("save"), "new"));
-}
-
 TEST_F(Storage, IntegersOutliveTheRun) {
     keyValueStore().setInteger("TimeNo1", -5);
     const KeyValueStore nextRun(files());
@@ -74,8 +70,9 @@ TEST_F(Storage, ADamagedStoreIsKeptAndNeverOverAnEarlierOne) {
 class StuckFile final : public PosixFileSystem {
 public:
     explicit StuckFile(std::string path) : PosixFileSystem(Syncing::Off), path_(std::move(path)) {}
-    bool rename(const std::string& from, const std::string& to) override {
-        return !(stuck && from == path_) && PosixFileSystem::rename(from, to);
+    std::error_code rename(const std::string& from, const std::string& to) override {
+        return stuck && from == path_ ? std::make_error_code(std::errc::device_or_resource_busy)
+                                      : PosixFileSystem::rename(from, to);
     }
     bool stuck = true;
 
@@ -85,12 +82,179 @@ private:
 
 using Devices = DeviceTest;
 
+/// The files of a folder that a process holds, which can be made to fail or die at one of their operations.
+class HeldFiles : public DeviceTest {
+protected:
+    using Fault = FaultyFileSystem::Fault;
+    using Disk = std::map<std::string, std::optional<std::string>>;
+
+    HeldFiles() {
+        auto files = std::make_unique<FaultyFileSystem>();
+        disk_ = files.get();
+        device.setFileSystem(std::move(files));
+        startProcess();
+    }
+
+    /// As a process that starts does: it holds the folder, and finishes or undoes what a killed one left half done.
+    Files& startProcess() {
+        files_.reset();
+        device.holdWritableFolder();
+        return files_.emplace(device);
+    }
+
+    void put(const Disk& disk) const {
+        for (const auto& [name, bytes] : disk)
+            if (bytes)
+                writeFile(name, *bytes);
+            else
+                std::filesystem::remove(pathOf(name));
+    }
+    Disk look(const Disk& names) const {
+        Disk disk;
+        for (const auto& [name, bytes] : names)
+            disk[name] = std::filesystem::exists(pathOf(name)) ? std::optional(readFile(name)) : std::nullopt;
+        return disk;
+    }
+    std::vector<Files::Replacement> replacementsOf(const Disk& disk) const {
+        std::vector<Files::Replacement> replacements;
+        for (const auto& [name, bytes] : disk)
+            replacements.push_back({pathOf(name), bytes.value()});
+        return replacements;
+    }
+
+    FaultyFileSystem* disk_;
+    std::optional<Files> files_;
+};
+
+TEST_F(HeldFiles, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
+    ASSERT_TRUE(files_->write(pathOf("save"), "old"));
+    disk_->setFull(true);
+    EXPECT_FALSE(files_->write(pathOf("save"), "new"));
+    EXPECT_EQ(readFile("save"), "old");
+    files_->reportFailedWrites();
+    EXPECT_THAT(takeErrors(), ElementsAre("cannot write " + pathOf("save") + ": No space left on device"));
+    disk_->setFull(false);
+    EXPECT_TRUE(files_->write(pathOf("save"), "new"));
+    EXPECT_EQ(readFile("save"), "new");
+}
+
+// Wherever a run of several files is killed or fails, and whatever it leaves, the next start has all of them new, or
+// all of them as they were.
+TEST_F(HeldFiles, FilesWrittenTogetherAreAllNewOrAllOldAfterAKillOrAFailureAtAnyStep) {
+    const Disk before{{"a", "old a"}, {"b", "old b"}, {"c", std::nullopt}};
+    const Disk after{{"a", "new a"}, {"b", "new b"}, {"c", "new c"}};
+    put(before);
+    ASSERT_TRUE(files_->writeTogether(replacementsOf(after)));
+    const int operations = disk_->getOperationCount();
+    EXPECT_EQ(look(after), after);
+
+    for (const Fault fault : {Fault::Fail, Fault::Kill}) {
+        std::set<bool> outcomes;
+        for (int operation = 1; operation <= operations; ++operation) {
+            SCOPED_TRACE(testing::Message() << (fault == Fault::Kill ? "killed" : "failing") << " at " << operation);
+            put(before);
+            disk_->arm(fault, operation);
+            const bool written = files_->writeTogether(replacementsOf(after));
+            if (fault == Fault::Fail) {
+                EXPECT_EQ(look(before), written ? after : before) << "undone at once";
+            }
+            files_->reportFailedWrites();
+            takeErrors();
+            disk_->arm(Fault::None, 0);
+            startProcess();
+            const Disk found = look(before);
+            EXPECT_TRUE(found == before || found == after) << testing::PrintToString(found);
+            outcomes.insert(found == after);
+            for (const auto& entry : std::filesystem::directory_iterator(pathOf("")))
+                EXPECT_TRUE(before.contains(entry.path().filename())) << entry.path() << " is left behind";
+            put({{"c", std::nullopt}});
+        }
+        EXPECT_THAT(outcomes, testing::ElementsAre(false, true));
+    }
+}
+
+// It stays when it cannot be removed, and then every later write goes through it, so that it never takes a file back.
+TEST_F(HeldFiles, AJournalLeftBehindNeverTakesAFileBackToAnEarlierSave) {
+    put({{"a", "0"}, {"b", "0"}});
+    ASSERT_TRUE(files_->writeTogether(replacementsOf({{"a", "1"}, {"b", "1"}})));
+    const int removal = disk_->getOperationCount();
+    disk_->arm(Fault::Fail, removal);
+    ASSERT_TRUE(files_->writeTogether(replacementsOf({{"a", "2"}, {"b", "2"}})));
+    EXPECT_TRUE(std::filesystem::exists(pathOf(Files::JOURNAL_NAME)));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot remove " + pathOf(Files::JOURNAL_NAME))));
+    disk_->arm(Fault::None, 0);
+    ASSERT_TRUE(files_->write(pathOf("a"), "3"));
+
+    startProcess();
+    EXPECT_EQ(look({{"a", ""}, {"b", ""}}), (Disk{{"a", "3"}, {"b", "2"}}));
+    EXPECT_FALSE(std::filesystem::exists(pathOf(Files::JOURNAL_NAME)));
+}
+
+TEST_F(HeldFiles, AJournalThatCannotBeReadIsKeptAndTheFilesAreTakenAsTheyAre) {
+    put({{"a", "a"}, {Files::JOURNAL_NAME, "<plist><dict><key>Files</key><string>a</string></dict></plist>"}});
+    startProcess();
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr(pathOf(Files::JOURNAL_NAME)), HasSubstr("kept as"))));
+    EXPECT_EQ(readFile("a"), "a");
+    EXPECT_EQ(readFile(std::string(Files::JOURNAL_NAME) + ".kept"),
+              "<plist><dict><key>Files</key><string>a</string></dict></plist>");
+    ASSERT_TRUE(files_->writeTogether(replacementsOf({{"a", "b"}, {"b", "b"}})));
+    EXPECT_EQ(readFile("a"), "b");
+}
+
+// A name where a new file would be written that is taken already, by a link to a file outside or by a folder, changes
+// nothing: a new file has a name that nothing had.
+TEST_F(HeldFiles, WhatLiesAtATemporaryNameIsNeitherFollowedNorInTheWay) {
+    const std::string outside = pathOf("elsewhere/file");
+    std::filesystem::create_directory(pathOf("elsewhere"));
+    writeFile("elsewhere/file", "theirs");
+    std::filesystem::create_symlink(outside, pathOf("save.tmp"));
+    std::filesystem::create_directory(pathOf("store.tmp"));
+    for (const char* name : {"save", "store"}) {
+        EXPECT_TRUE(files_->write(pathOf(name), "mine"));
+        EXPECT_EQ(readFile(name), "mine");
+    }
+    EXPECT_EQ(readFile("elsewhere/file"), "theirs");
+    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("save.tmp")));
+}
+
+// A link where a file should be is not followed, neither to read nor to write, and a pipe is not waited for.
+TEST_F(HeldFiles, OnlyARegularFileIsRead) {
+    writeFile("elsewhere", "theirs");
+    std::filesystem::create_symlink(pathOf("elsewhere"), pathOf("link"));
+    ASSERT_EQ(mkfifo(pathOf("pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+    for (const char* name : {"link", "pipe"}) {
+        EXPECT_TRUE(files_->exists(pathOf(name)));
+        EXPECT_EQ(files_->read(pathOf(name)), std::nullopt) << name;
+    }
+    EXPECT_TRUE(files_->write(pathOf("link"), "mine"));
+    EXPECT_EQ(readFile("elsewhere"), "theirs");
+}
+
+// Moved, the folder takes the files along. Deleted, it takes none, and nothing is written in the one made in its place.
+TEST_F(HeldFiles, FilesGoToTheFolderThatIsHeldWhereverItGoes) {
+    const std::string folder = pathOf("");
+    const std::string moved = folder.substr(0, folder.size() - 1) + "-moved/";
+    std::filesystem::rename(folder, moved);
+    std::filesystem::create_directory(folder);
+    EXPECT_TRUE(files_->write(pathOf("save"), "first"));
+    EXPECT_FALSE(std::filesystem::exists(pathOf("save")));
+    EXPECT_EQ(readFile("../" + std::filesystem::path(moved).parent_path().filename().string() + "/save"), "first");
+
+    std::filesystem::remove_all(moved);
+    EXPECT_FALSE(files_->write(pathOf("save"), "second"));
+    EXPECT_FALSE(files_->writeTogether(replacementsOf({{"save", "third"}, {"other", "third"}})));
+    files_->reportFailedWrites();
+    EXPECT_THAT(takeErrors(), ElementsAre("cannot write " + pathOf("save") + " and " + pathOf("other") +
+                                          ": its folder has been deleted since the game started"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
 TEST_F(Devices, AStoreThatCanBeNeitherReadNorMovedIsNotSavedOver) {
     const std::string name = KeyValueStore::FILE_NAME;
     auto fileSystem = std::make_unique<StuckFile>(pathOf(name));
     StuckFile& stuck = *fileSystem;
     device.setFileSystem(std::move(fileSystem));
-    const Files files(device);
+    Files files(device);
     writeFile(name, "damaged");
 
     KeyValueStore store(files);
