@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs each fuzz target of a built "fuzz" preset for the given seconds, six at most at once, then prints what each
 # did. Usage: tools/fuzz.sh BUILD_FOLDER SECONDS. Each target's corpus grows in BUILD_FOLDER/fuzzing/TARGET/corpus,
-# from seeds out of the baked content or out of what the game saves; an input that fails in this run is kept in
-# BUILD_FOLDER/fuzzing/TARGET/findings. A target whose seeds cannot be found or made does not run, and fails the whole.
+# from seeds out of the baked content or out of what the game saves, which each run finds or makes afresh; an input
+# that fails in this run is kept in BUILD_FOLDER/fuzzing/TARGET/findings. A target whose seeds cannot be found or made,
+# or are none, does not run, and fails the whole.
 set -euo pipefail
 build=$1
 seconds=$2
@@ -12,7 +13,8 @@ parallel=6
 # Names the lines of a stack that a finding prints.
 export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-/usr/bin/llvm-symbolizer-16}
 
-# Prints the content files that a target starts from, and fails when they cannot be found or made.
+# Prints the content files that a target starts from, and fails when they cannot be found or made. It may print
+# nothing: `find` succeeds without a match.
 list_seeds() {
     case $1 in
         fuzz_property_list) ls "$resources"/*.plist ;;
@@ -22,7 +24,7 @@ list_seeds() {
         fuzz_table) ls "$resources"/db_* ;;
         # What the game itself saves in a few short plays, which the target writes when asked.
         fuzz_saves)
-            mkdir -p "$work/fuzz_saves/played" &&
+            rm -rf "$work/fuzz_saves/played" && mkdir -p "$work/fuzz_saves/played" &&
                 VELLOMIRIA_SAVE_SEEDS=$work/fuzz_saves/played "$build/fuzz_saves" >&2 &&
                 ls "$work/fuzz_saves/played"/*
             ;;
@@ -31,14 +33,15 @@ list_seeds() {
     esac
 }
 
-# Fails, without running the target, when its seeds fail. A failure of the run itself is counted in its findings.
+# Fails, without running the target, when its seeds fail or are none. A failure of the run itself is counted in its
+# findings.
 run_target() {
     local target=$1 folder=$work/$1 seeds
-    rm -rf "$folder/findings" "$folder/log"
+    rm -rf "$folder/findings" "$folder/log" "$folder/seeds"
     mkdir -p "$folder/corpus" "$folder/seeds" "$folder/findings"
-    if ! seeds=$(list_seeds "$target") ||
+    if ! seeds=$(list_seeds "$target") || [[ -z $seeds ]] ||
         ! xargs --no-run-if-empty cp --target-directory="$folder/seeds" <<<"$seeds"; then
-        echo "The seeds of $target failed, so it did not run." | tee "$folder/log" >&2
+        echo "The seeds of $target failed or were none, so it did not run." | tee "$folder/log" >&2
         return 1
     fi
     "$build/$target" "$folder/corpus" "$folder/seeds" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

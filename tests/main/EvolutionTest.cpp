@@ -6,7 +6,12 @@
 #include "main/MainScreenTest.h"
 #include "main/PartsBody.h"
 #include "main/WalkerBody.h"
+#include "rewards/InfoCharaController.h"
+#include "rewards/VrkRewardWindow.h"
+#include "story/ListPopup.h"
 #include "story/StoryPopup.h"
+
+#include <set>
 
 using namespace engine;
 
@@ -23,6 +28,27 @@ protected:
     }
 
     static bool standsAtCenter() { return (body().getPosition() - MainChara2::getCenterPoint()).length() < 1; }
+    /// What of play shows, which an evolution keeps away until her story.
+    static std::set<std::string> playThatShows() {
+        const auto isVisitor = [](const Node* node) {
+            for (; node != nullptr; node = node->getParent())
+                if (dynamic_cast<const InfoCharaController*>(node) != nullptr)
+                    return true;
+            return false;
+        };
+        std::set<std::string> shows;
+        if (std::ranges::any_of(screen::findAll<Sprite>(), isVisitor))
+            shows.insert("a visitor");
+        if (screen::find<VrkRewardWindow>() != nullptr)
+            shows.insert("the reward window");
+        if (screen::find<ListPopup>() != nullptr)
+            shows.insert("the list");
+        if (stockPicture() != format("main_ui_EXP_up_%d.png", MAX_FOOD_SPECIAL))
+            shows.insert("a special meal");
+        if (isPlaying())
+            shows.insert("play");
+        return shows;
+    }
 };
 
 TEST_F(Evolution, ItRunsOnItsTimelineUnderTheFlash) {
@@ -112,6 +138,63 @@ TEST_F(Evolution, AGaugeLeftFullByAKillEvolvesHerAtTheNextStartWithTheFoodSheKep
     player.wait(0.5s);
     saveByLeaving();
     expectEvolvedWithout(FOOD - 1, "on the walk, after a trip to the background");
+}
+
+// Her evolution begins where play would: the menus, the visitors and the reward window stay away from her walk and
+// her flash, and come once her story has been read.
+TEST_F(Evolution, AGaugeLeftFullAtTheStartLetsNothingOfPlayInUntilHerStoryIsRead) {
+    constexpr int STAGE = 2;
+    constexpr int GEMS = 2;
+    /// Far more than the walk and the flash take, in tenths of a second.
+    constexpr int MOST_LOOKS = 100;
+    struct Case {
+        const char* onHerWalk;
+        std::function<void()> happen;
+        bool rewarded;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"taps on the special food and the list",
+         [this] {
+             player.tap(specialFoodButton());
+             player.tap(firstMenuButton());
+         },
+         false},
+        {"a video watched", [] { deliverHostCallback("VrkCallC", {ITEM_VIDEO_WATCHED}); }, true},
+    };
+    for (const auto& [onHerWalk, happen, rewarded] : cases) {
+        SCOPED_TRACE(onHerWalk);
+        const int evolutions = countPlays(SE_EVOLUTION_A);
+        // The visitor's cooldown is long over: he would be on his way a second after the screen is built.
+        start({.stage = STAGE,
+               .experience = maxExp(STAGE),
+               .items = GEMS,
+               .keyValues = {{"GameTime", 1}, {"InfoCharaStartTime", 0}}});
+        ASSERT_EQ(countPlays(SE_EVOLUTION_A), evolutions) << "her walk is over already";
+        happen();
+        std::set<std::string> shown;
+        for (int looks = 0; looks < MOST_LOOKS && screen::find<StoryPopup>() == nullptr; ++looks) {
+            player.wait(0.1s);
+            shown.merge(playThatShows());
+        }
+        if (!shown.empty()) {
+            ADD_FAILURE() << "Before her story: " << testing::PrintToString(shown);
+            continue;
+        }
+        ASSERT_NE(screen::find<StoryPopup>(), nullptr);
+        EXPECT_EQ(countPlays(SE_EVOLUTION_A), evolutions + 1);
+        EXPECT_EQ(savedMain("CharaStageNow1"), STAGE + 1);
+        EXPECT_EQ(savedGame("FoodSpecial1"), MAX_FOOD_SPECIAL);
+
+        readStory(STAGE + 1);
+        EXPECT_EQ(screen::find<VrkRewardWindow>() != nullptr, rewarded);
+        if (rewarded) {
+            tapAndSettle(CONFIRM);
+            EXPECT_EQ(savedGame("ItemBonusStage"), GEMS + ITEM_NUM_MOVIE_RECOVERY);
+            closeNotice();
+        }
+        EXPECT_TRUE(isPlaying());
+    }
 }
 
 TEST_F(Evolution, NothingThatStopsOrRestartsPlayCutsItShortOrStartsItTwice) {

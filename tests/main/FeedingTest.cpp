@@ -132,8 +132,16 @@ TEST_F(Feeding, AStageWithoutExperienceShowsAFullGaugeThatTheNextFoodOutgrows) {
     start({.food = 2});
     EXPECT_EQ(gauge(), "0/0");
     EXPECT_FLOAT_EQ(fillHeight(), FULL_FILL);
-    player.tap(foodButton());
+    // Unlike a gauge that a run left full, it does not take her on by itself.
     player.wait(5s);
+    EXPECT_EQ(countPlays(SE_EVOLUTION_A), 0);
+    EXPECT_TRUE(isPlaying());
+    EXPECT_EQ(savedMain("CharaStageNow1"), 1);
+
+    player.tap(foodButton());
+    EXPECT_EQ(foodCount(), "1");
+    player.wait(5s);
+    EXPECT_EQ(countPlays(SE_EVOLUTION_A), 1);
     EXPECT_NE(screen::find<StoryPopup>(), nullptr);
     EXPECT_EQ(savedMain("CharaStageNow1"), 2);
     EXPECT_EQ(gauge(), gaugeOf(0, 2));

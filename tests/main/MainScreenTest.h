@@ -15,6 +15,8 @@ protected:
     static constexpr const char* EATING_SOUND_2 = "se_eat02.mp3";
 
     static engine::Vec2 foodButton() { return engine::fromCenter({-230, -392}); }
+    /// Where the special food stands: a disabled button shows another picture.
+    static engine::Vec2 specialFoodButton() { return engine::fromCenter({-75, -392}); }
     /// The leftmost button of the top row, the list's.
     static engine::Vec2 firstMenuButton() { return engine::fromCenter({-120, 513}); }
 

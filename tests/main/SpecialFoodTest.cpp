@@ -32,8 +32,6 @@ protected:
             return -1;
         return hours * 3600LL + minutes * 60LL + seconds;
     }
-    /// Taps the button whatever it shows, as a disabled one shows another picture.
-    void tapWhereItStands() { player.tap(fromCenter({-75, -392})); }
     void regrowAfterTwoUses();
 };
 
@@ -51,7 +49,7 @@ TEST_F(SpecialFood, APortionIsWorthManyFoodsAndPlayResumesAfterTheMeal) {
     player.wait(0.1s);
     EXPECT_EQ(countdown(), "1:00:00");
 
-    tapWhereItStands();
+    player.tap(specialFoodButton());
     player.tap(foodButton());
     EXPECT_EQ(foodCount(), "3") << "the menus are off while she eats";
     player.wait(1.35s);

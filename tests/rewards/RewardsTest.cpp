@@ -1,4 +1,5 @@
 #include "main/MainLayer.h"
+#include "platform/headless/FaultyFileSystem.h"
 #include "rewards/EndMovieAdPop.h"
 #include "rewards/HostTest.h"
 #include "story/EndExpLRecoverPop.h"
@@ -82,6 +83,47 @@ TEST_F(Rewards, ARewardLeftUnconfirmedWhenTheGameIsClosedIsOfferedOnceAfterwards
         restart();
         EXPECT_FALSE(offersReward()) << code;
         EXPECT_EQ(items(), gems) << code;
+    }
+}
+
+// A grant that the disk refused waits for the game file's next write to stop being offered. That write must not take
+// away a reward that came in the meantime.
+TEST_F(Rewards, AVideoWatchedWhileAnEarlierGrantWaitsForTheDiskIsStillOfferedOnce) {
+    struct Case {
+        int second;
+        int items;
+        int specialFood;
+    };
+    const Case cases[] = {{ITEM_VIDEO_WATCHED, GEMS_AFTER_VIDEO + ITEM_NUM_MOVIE_RECOVERY, SPECIAL_FOOD_LEFT},
+                          {REFILL_VIDEO_WATCHED, GEMS_AFTER_VIDEO, MAX_FOOD_SPECIAL}};
+    auto disk = std::make_unique<FaultyFileSystem>();
+    FaultyFileSystem& files = *disk;
+    device.setFileSystem(std::move(disk));
+    for (const auto& [second, gems, specialFood] : cases) {
+        SCOPED_TRACE(second);
+        start();
+        answer(ITEM_VIDEO_WATCHED);
+        // Nothing that the confirmation writes reaches the disk, as on one that is full.
+        files.arm(FaultyFileSystem::Fault::Kill, 1);
+        confirm();
+        closeNotice();
+        files.arm(FaultyFileSystem::Fault::None, 0);
+        EXPECT_THAT(takeErrors(), testing::Not(testing::IsEmpty()));
+        ASSERT_EQ(items(), GEMS) << "the first grant is on the disk already";
+
+        answer(second);
+        ASSERT_TRUE(offersReward());
+        player.leaveApp();
+        ASSERT_EQ(items(), GEMS_AFTER_VIDEO);
+        restart();
+        ASSERT_TRUE(offersReward()) << "the second reward is lost";
+        confirm();
+        EXPECT_EQ(items(), gems);
+        EXPECT_EQ(savedGame("FoodSpecial1"), specialFood);
+
+        restart();
+        EXPECT_FALSE(offersReward()) << "the second reward is paid twice";
+        EXPECT_EQ(items(), gems);
     }
 }
 
