@@ -8,6 +8,7 @@
 #include "framework/QXUtil.h"
 
 #include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -112,14 +113,11 @@ bool GameDM::save(bool main, bool game) {
     if (withGame)
         take(game_);
     std::optional<Files::Replacement> store;
-    if (withGame) {
-        for (const std::function<void()>& stage : std::exchange(stagedWithGameData_, {}))
-            stage();
-        // If the store cannot be written, what is staged in it waits for a later save: given twice rather than never.
+    // If the store cannot be written, what is staged in it waits for a later save: given twice rather than never.
+    if (withGame)
         store = keyValueStore().takeStagedWrite();
-        if (store)
-            replacements.push_back(*store);
-    }
+    if (store)
+        replacements.push_back(*store);
     // A file that cannot be written leaves the others as they are.
     const bool written = ready && files().writeTogether(replacements);
     if (withMain)

@@ -4,9 +4,6 @@
 #include "core/SaveKeys.h"
 #include "framework/Creatable.h"
 
-#include <functional>
-#include <vector>
-
 /// The player's progress. Setters change the memory only: a file is written when somebody asks for it. Whatever a file
 /// holds and whatever a setter is given, every value stays in the range that SaveKeys.h gives it.
 class GameDM final : public engine::Node, public Creatable<GameDM> {
@@ -30,10 +27,6 @@ public:
     bool saveMainDataForce() { return saveMainData(); }
     bool saveGameDataForce() { return saveGameData(); }
     bool saveDataAll() { return save(true, true); }
-    /// Calls `stage` as the game file is next saved, so that what it stages in the key-value store reaches the disk in
-    /// the same change as all that has been set in the game file by then.
-    void stageWithGameData(std::function<void()> stage) { stagedWithGameData_.push_back(std::move(stage)); }
-
     void setInitMainData();
     void setInitGameData();
     /// Sets every default and writes both files.
@@ -209,7 +202,6 @@ private:
 
     SaveFile main_{"WQ_data_main"};
     SaveFile game_{"WQ_data_game"};
-    std::vector<std::function<void()>> stagedWithGameData_;
     bool infoTypeMovie_ = true;
     bool movieTypeExpL_ = false;
     bool debugExExtra_ = false;

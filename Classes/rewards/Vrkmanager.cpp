@@ -268,13 +268,10 @@ void Vrkmanager::ShowReward() {
     if (!isMainScene)
         return;
     const Reward reward = std::exchange(rewardKind, Reward::None);
-    // The grant and the end of its pending state reach the disk in one change, with the next save of the game file:
-    // the grant's own, or that of the next save point. Until then, it is offered again at the next start. A reward
-    // that has come since is not ended with it.
-    gdm()->stageWithGameData([this] {
-        if (rewardKind == Reward::None)
-            keyValueStore().stageInteger(KEY_PENDING_REWARD, static_cast<int>(Reward::None));
-    });
+    // The grant and the end of its pending state reach the disk in one change, with the grant's own save of the game
+    // file. Until the disk has taken it, the reward is offered again at the next start; one that comes in the meantime
+    // is stored at once, and is not ended with it.
+    keyValueStore().stageInteger(KEY_PENDING_REWARD, static_cast<int>(Reward::None));
     if (reward == Reward::InfoCharaItems || reward == Reward::PopupItems) {
         events().post(EVENT_ADOK);
     } else if (reward == Reward::SpecialFood) {

@@ -7,6 +7,8 @@
 #include "platform/sdl/MainLoop.h"
 #include "platform/sdl/SdlPlatform.h"
 
+#include <signal.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,6 +16,18 @@ namespace engine {
 namespace {
 
 constexpr int EXIT_USAGE = 2;
+
+/// A terminal that closes hangs up the programs that it started. Then the game ends as on SIGTERM, which SDL turns into
+/// a quit that saves, unless the hang-up was to be ignored, as under nohup.
+void endOnHangUpAsOnTermination() {
+    struct sigaction before {};
+    if (sigaction(SIGHUP, nullptr, &before) != 0 || before.sa_handler != SIG_DFL)
+        return;
+    struct sigaction hangUp {};
+    hangUp.sa_handler = [](int) { raise(SIGTERM); };
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
+}
 
 bool play(const Options& options, Host& host) {
     const auto resourcePath = findResourceFolder();
@@ -45,6 +59,7 @@ int runGame(std::span<const std::string> arguments, Host& host) {
         return EXIT_SUCCESS;
     }
     setVerboseLogging(options->verbose);
+    endOnHangUpAsOnTermination();
     return play(*options, host) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -1,6 +1,13 @@
 #include "core/AudioEngineYH.h"
+#include "core/Feeding.h"
 #include "core/GameDM.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/io/PropertyList.h"
 #include "story/StoryTest.h"
+
+#include <sys/stat.h>
+
+#include <functional>
 
 #include <limits>
 
@@ -102,6 +109,69 @@ TEST_F(SaveData, ATornGameFileIsKeptAndTheProgressOfTheMainFileStays) {
     EXPECT_EQ(savedGame("FoodNormal"), 0);
     EXPECT_EQ(savedGame("FoodSpecial1"), MAX_FOOD_SPECIAL);
     EXPECT_TRUE(isPlaying());
+}
+
+// A pipe is never waited for, and a link is never followed: each is kept, as a damaged file is, and a new file takes
+// its place. So is a folder.
+TEST_F(SaveData, WhatIsNoPlainFileWhereASaveFileShouldBeIsKeptAsADamagedFileIs) {
+    namespace fs = std::filesystem;
+    const auto makePipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); };
+    const auto makeLink = [this](const std::string& path) { fs::create_symlink(pathOf("elsewhere/theirs"), path); };
+    const auto makeFolder = [](const std::string& path) { fs::create_directory(path); };
+    const std::pair<std::function<void(const std::string&)>, fs::file_type> things[] = {
+        {makePipe, fs::file_type::fifo}, {makeLink, fs::file_type::symlink}, {makeFolder, fs::file_type::directory}};
+    for (const char* name : {MAIN_FILE, GAME_FILE, KeyValueStore::FILE_NAME}) {
+        for (const auto& [make, type] : things) {
+            SCOPED_TRACE(testing::Message() << name << " is a " << static_cast<int>(type));
+            fs::remove_all(pathOf(""));
+            fs::create_directories(pathOf("elsewhere"));
+            writeProgress({.stage = STAGE, .food = FOOD});
+            // A link leads to a file that the game could read.
+            const std::string theirs = readFile(name);
+            fs::rename(pathOf(name), pathOf("elsewhere/theirs"));
+            make(pathOf(name));
+
+            restart();
+            EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(pathOf(name) + ".kept")));
+            EXPECT_EQ(fs::symlink_status(pathOf(name + std::string(".kept"))).type(), type);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(pathOf(name))));
+            EXPECT_EQ(readFile("elsewhere/theirs"), theirs);
+            // Without its main file, the game begins anew.
+            EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), name == MAIN_FILE ? 1 : STAGE);
+        }
+    }
+}
+
+// It writes through the folder that it opened: moved, that goes on taking the saves; deleted, it takes none, and
+// neither does a folder made in its place.
+TEST_F(SaveData, AGameThatRunsSavesIntoItsFolderWhereverThatIsMovedAndIntoNoneOnceItIsDeleted) {
+    namespace fs = std::filesystem;
+    start({.food = FOOD});
+    feedSome(player);
+    const int food = gdm()->getFoodNormal();
+    ASSERT_LT(food, FOOD);
+    const std::string folder = pathOf("");
+    const std::string moved = folder.substr(0, folder.size() - 1) + "-moved/";
+    fs::rename(folder, moved);
+    fs::create_directory(folder);
+    player.leaveApp();
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(parsePropertyList(readFile("../" + fs::path(moved).parent_path().filename().string() + "/" + GAME_FILE))
+                  .value_or(ValueMap{})
+                  .at("FoodNormal")
+                  .asInt(),
+              food);
+
+    fs::remove_all(moved);
+    player.returnToApp();
+    player.leaveApp();
+    EXPECT_THAT(takeErrors(), ElementsAre("cannot write " + pathOf(GAME_FILE) +
+                                          ": its folder has been deleted since the game started"));
+    player.returnToApp();
+    goOut();
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr(pathOf(MAIN_FILE)), HasSubstr(KeyValueStore::FILE_NAME),
+                                                testing::Not(HasSubstr(GAME_FILE)))));
+    EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(SaveData, AStoredValueReadsAsTheNearestValidOneAndAnAbsentOneAsItsDefault) {

@@ -61,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(DataFolderTest, IsRefusedToASecondCopyWhileTheFirstHoldsItThroughAMove) {
+TEST_F(DataFolderTest, IsRefusedToASecondCopyWhileTheFirstHoldsItThroughAMovedHandle) {
     auto first = prepareDataFolder(pathOf(""));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->getPath(), pathOf(""));

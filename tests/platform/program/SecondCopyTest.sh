@@ -1,6 +1,6 @@
 # A second copy of the game on the same data folder ends at once, in one line, and leaves every file as it was, so that
 # it cannot write its old values over the first one's progress, even once the lock file of older versions has been
-# deleted. A copy that was killed does not keep the folder.
+# deleted. A copy that was killed does not keep the folder, and one whose folder was deleted writes into no other.
 
 source "$(dirname "$0")/support.sh"
 
@@ -43,6 +43,29 @@ start_game "$PROGRAM/vellomiria"
 wait_for_loading
 rm "$data/vellomiria.lock"
 expect_second_copy_refused
+
+# Deleting the folder, as the README says to begin again, while a copy runs: a second copy may have the new folder,
+# and the first one's last save goes into neither, and says why.
+start_game "$PROGRAM/vellomiria"
+wait_for_loading
+rm -rf "$data"
+second_log=$scratch/second
+"$PROGRAM/vellomiria" --size "${WINDOW_WIDTH}x$WINDOW_HEIGHT" --data "$data" --verbose >"$second_log" 2>&1 &
+second=$!
+trap 'kill -KILL "$second" 2>/dev/null || true; clean_up' EXIT
+wait_until "the second copy has loaded" grep --quiet '^Load\[94\]' "$second_log"
+kill -STOP "$second"
+before=$(fingerprint)
+kill -TERM "$game"
+wait_until "the first copy has ended" has_ended
+wait "$game" || fail "the first copy ended with status $?"
+game=
+has_logged "^error: cannot write $data/WQ_data_game: its folder has been deleted since the game started$" ||
+    fail "the first copy did not say why it could not save"
+[[ $(fingerprint) == "$before" ]] || fail "the first copy wrote into the second one's folder"
+kill -KILL "$second"
+{ wait "$second" || true; } 2>/dev/null
+trap clean_up EXIT
 
 # And the launcher again, which saves as ever.
 start_game "$PROGRAM/vellomiria"
