@@ -6,17 +6,23 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 class MemoryFileSystem : public engine::FileSystem {
 public:
+    /// The targets' writable folder.
+    static constexpr std::string_view WRITABLE_FOLDER = "/fuzz/saves/";
+
     std::map<std::string, std::string> files;
-    /// What every other path holds, if anything.
+    /// What every other path outside the writable folder holds, if anything.
     std::optional<std::string> others;
 
     bool exists(const std::string& path) override { return read(path).has_value(); }
     std::optional<std::string> read(const std::string& path) override {
         const auto found = files.find(path);
-        return found != files.end() ? std::optional(found->second) : others;
+        if (found != files.end())
+            return found->second;
+        return path.starts_with(WRITABLE_FOLDER) ? std::nullopt : others;
     }
     std::error_code holdFolder(const std::string&) override { return {}; }
     std::error_code writeNew(const std::string& path, std::string_view bytes, std::string& made) override {

@@ -17,11 +17,14 @@
 // - The key-value store reads the same when it is made anew from its file, for every key that the start uses and
 //   every key of the file given.
 //
-// An input is the files joined by newlines, each after a line "%%%% NAME", where NAME is WQ_data_main, WQ_data_game or
-// key_values.plist. A file that has no such line is absent. The device's clock stands at a second drawn from the
-// input, at most eight hours after the plays that wrote the seeds began. When VELLOMIRIA_SAVE_SEEDS names a folder,
-// the target instead plays the game a little from a first start, writes what it saved in this form into that folder,
-// and exits.
+// - A journal of a save that a run left half done is gone once the files are opened: its change is finished or
+//   undone, and the files are then taken as above; or it cannot be read, and is set aside byte for byte.
+//
+// An input is the files joined by newlines, each after a line "%%%% NAME", where NAME is WQ_data_main, WQ_data_game,
+// key_values.plist or journal.plist. A file that has no such line is absent. The device's clock stands at a second
+// drawn from the input, at most eight hours after the plays that wrote the seeds began. When VELLOMIRIA_SAVE_SEEDS
+// names a folder, the target instead plays the game a little from a first start, writes what it saved in this form into
+// that folder, and exits.
 
 #include "MemoryFileSystem.h"
 #include "RootSceneLoader.h"
@@ -65,7 +68,8 @@ constexpr const char* WRITABLE = "/fuzz/saves/";
 constexpr std::string_view MARK = "%%%% ";
 constexpr const char* MAIN_FILE = "WQ_data_main";
 constexpr const char* GAME_FILE = "WQ_data_game";
-constexpr const char* NAMES[] = {MAIN_FILE, GAME_FILE, engine::KeyValueStore::FILE_NAME};
+constexpr const char* JOURNAL = engine::Files::JOURNAL_NAME;
+constexpr const char* NAMES[] = {MAIN_FILE, GAME_FILE, engine::KeyValueStore::FILE_NAME, JOURNAL};
 
 constexpr const char* LAUNCHES = "GameTime";
 constexpr const char* COOLDOWN_STARTS[] = {"InfoCharaStartTime", "ItemStartTime", "TalkStartTime", "ExpStartTime"};
@@ -131,6 +135,12 @@ std::string join(const std::map<std::string, std::string>& files) {
         if (const auto found = files.find(WRITABLE + std::string(name)); found != files.end())
             input += (input.empty() ? "" : "\n") + std::string(MARK) + name + "\n" + found->second;
     return input;
+}
+
+/// What the writable folder holds under that name.
+std::optional<std::string> fileOf(const std::string& name) {
+    const auto found = memory->files.find(WRITABLE + name);
+    return found != memory->files.end() ? std::optional(found->second) : std::nullopt;
 }
 
 /// The file as the start left it, read as a property list.
@@ -339,12 +349,19 @@ void checkKeyValues(const std::optional<std::string>& given) {
     checkKept(engine::KeyValueStore::FILE_NAME, given, given && !isReadable(given));
 }
 
-/// The game's resources from the disk, and the writable folder in memory.
+/// The game's resources from the disk, and the writable folder in memory, where a journal can be kept from being
+/// removed.
 class SeedFiles final : public MemoryFileSystem {
 public:
     std::optional<std::string> read(const std::string& path) override {
         return path.starts_with(WRITABLE) ? MemoryFileSystem::read(path) : disk_.read(path);
     }
+    std::error_code remove(const std::string& path) override {
+        return keepsJournal && path.ends_with(JOURNAL) ? std::make_error_code(std::errc::io_error)
+                                                       : MemoryFileSystem::remove(path);
+    }
+
+    bool keepsJournal = false;
 
 private:
     engine::PosixFileSystem disk_;
@@ -397,9 +414,10 @@ constexpr int OLD_VERSION = 2;
 /// at its end, and keeps each's files.
 void writeSeeds(const std::string& folder) {
     engine::HeadlessPlatform device({.resourcePath = RESOURCE_PATH, .writablePath = WRITABLE});
-    auto files = std::make_unique<SeedFiles>();
-    memory = files.get();
-    device.setFileSystem(std::move(files));
+    auto seedFiles = std::make_unique<SeedFiles>();
+    SeedFiles* files = seedFiles.get();
+    memory = files;
+    device.setFileSystem(std::move(seedFiles));
     engine::Player player(device);
     const auto launchToTitle = [&] {
         expect(player.launch(engine::createApplication({.language = "en"})));
@@ -438,6 +456,14 @@ void writeSeeds(const std::string& folder) {
     player.leaveApp();
     writeSeed(folder, "mid_game");
     writeStoreSeed(folder, "mid_game_store");
+
+    // A save of both files and the store whose journal stayed, as if the run had ended before it was removed.
+    files->keepsJournal = true;
+    gdm()->setFoodNormal(MID_GAME_FOOD + 1);
+    engine::keyValueStore().stageInteger(PENDING_REWARD, 0);
+    gdm()->saveDataAll();
+    files->keepsJournal = false;
+    writeSeed(folder, "mid_game_journal");
 
     // As version 2 wrote it: without what later versions brought.
     launchToTitle();
@@ -489,14 +515,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // their periods.
     const auto second = playsBegan + static_cast<std::int64_t>(std::hash<std::string_view>{}(input) % CLOCK_RANGE);
     platform->moveClock(static_cast<double>(second - platform->getWallClock()));
-    const std::map<std::string, std::string> given = cut(input);
+    memory->files.clear();
+    for (const auto& [name, bytes] : cut(input))
+        memory->files[WRITABLE + name] = bytes;
+    const std::optional<std::string> journal = fileOf(JOURNAL);
+    // Opening the files finishes or undoes what the journal tells, as the engine does before the store reads its file:
+    // the start reads what they hold afterwards.
+    { const engine::Files opening(*platform); }
+    expect(!fileOf(JOURNAL));
+    const bool journalKept = fileOf(std::string(JOURNAL) + ".kept").has_value();
+    checkKept(JOURNAL, journal, journal && (journalKept || !isReadable(journal)));
+    std::map<std::string, std::string> given;
+    for (const char* name : NAMES)
+        if (const std::optional<std::string> bytes = fileOf(name))
+            given[name] = *bytes;
     const auto givenFile = [&](const char* name) {
         const auto found = given.find(name);
         return found != given.end() ? std::optional(found->second) : std::nullopt;
     };
-    memory->files.clear();
-    for (const auto& [name, bytes] : given)
-        memory->files[WRITABLE + name] = bytes;
     engine::Engine engine(*platform, std::make_unique<RootSceneLoader>());
     expect(engine.launch());
     engine.update(LOADING_TIME);
@@ -514,6 +550,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkReload();
     const std::optional<std::string> keyValues = givenFile(engine::KeyValueStore::FILE_NAME);
     startFirstScreen(keyValues);
+    // Going to the background writes the game file, and with it what the first screen staged in the store.
+    expect(gdm()->saveGameData());
     checkKeyValues(keyValues);
     return 0;
 }
