@@ -14,6 +14,7 @@ using namespace engine;
 
 namespace {
 constexpr int DEBUG_ITEM_COUNT = 999;
+constexpr const char* KEY_UNREAD_STORY = "PendingStory";
 constexpr int BITS_PER_WORD = std::numeric_limits<unsigned>::digits;
 
 struct Addition {
@@ -95,6 +96,14 @@ void GameDM::upgrade() {
             reset(addition.key);
     setDBVersion(save::VERSION);
     saveDataAll();
+}
+
+int GameDM::getUnreadStory() const {
+    return keyValueStore().getInteger(KEY_UNREAD_STORY);
+}
+
+void GameDM::setUnreadStory(int stage) {
+    keyValueStore().stageInteger(KEY_UNREAD_STORY, stage);
 }
 
 bool GameDM::save(bool main, bool game) {

@@ -251,7 +251,8 @@ void MainLayer::checkStart(FromType from) {
 
 void MainLayer::checkFirstStory() {
     const auto flag = chara_ == CharaType::A ? GameDM::InitPlay::FirstStory : GameDM::InitPlay::FirstStoryOfB;
-    if (gdm()->isInitPlay(flag)) {
+    // A run that ended before she was shown the story of her new stage shows it now.
+    if (gdm()->isInitPlay(flag) && gdm()->getUnreadStory() != stage_) {
         startGame();
         return;
     }
@@ -454,11 +455,12 @@ void MainLayer::evolutionParticle() {
 }
 
 // In one change of both files, as the run may end under the flash: the new stage must not begin with the old one's
-// full gauge.
+// full gauge, and its story is shown at the next start until she has been shown it.
 void MainLayer::storeEvolution() const {
     gdm()->setCharaStageNow(chara_, stage_);
     gdm()->setExp(chara_, 0);
     gdm()->setExistFoodNormal(MAX_PICKUPS);
+    gdm()->setUnreadStory(stage_);
     gdm()->saveDataAll();
 }
 
@@ -509,6 +511,7 @@ void MainLayer::showStoryPopup() {
 }
 
 void MainLayer::closeStoryPopup() {
+    gdm()->setUnreadStory(0);
     if (gdm()->isInitPlay(GameDM::InitPlay::FirstStory)) {
         checkReviewPopShow();
     } else {
@@ -521,9 +524,10 @@ void MainLayer::closeStoryPopup() {
 
 // This is where a review would be asked for. The game never asks.
 void MainLayer::checkReviewPopShow() {
+    // With the end of the story's unread state.
     if (gdm()->getCharaStageNow(chara_) != FIRST_STAGE) {
         gdm()->addEvolutionCount(1);
-        gdm()->saveMainData();
+        gdm()->saveDataAll();
     }
     resumePlay();
 }
@@ -615,6 +619,7 @@ void MainLayer::closeListPopup(bool fromStory) {
         startGame();
         return;
     }
+    gdm()->setUnreadStory(0);
     checkReviewPopShow();
     setShowListIconNew();
 }

@@ -140,6 +140,33 @@ TEST_F(Evolution, AGaugeLeftFullByAKillEvolvesHerAtTheNextStartWithTheFoodSheKep
     expectEvolvedWithout(FOOD - 1, "on the walk, after a trip to the background");
 }
 
+// Once her new stage is stored, a run may end before she has been shown its story, whose close records the new page of
+// her album. The next start shows it, and only until she has been shown it.
+TEST_F(Evolution, AStoryThatARunEndedBeforeItWasShownIsShownAtTheNextStart) {
+    constexpr int STAGE = 3;
+    const int newPage = 1 << STAGE;
+    // From the tap: under the flash, once she has her new look, and with her story open.
+    for (const Player::Seconds moment : {2.8s, 4.3s, 6.5s}) {
+        SCOPED_TRACE(moment.count());
+        start({.stage = STAGE, .experience = nearlyFull(STAGE)});
+        tap(SPECIAL_FOOD);
+        player.wait(moment);
+        ASSERT_EQ(savedMain("CharaStageNow1"), STAGE + 1);
+        const int evolutions = savedMain("EvolutionCount");
+        restart();
+        ASSERT_NE(screen::find<StoryPopup>(), nullptr);
+        EXPECT_EQ(gauge(), gaugeOf(0, STAGE + 1));
+        readStory(STAGE + 1);
+        EXPECT_TRUE(isPlaying());
+        EXPECT_EQ(savedMain("EvolutionCount"), evolutions + 1);
+        EXPECT_EQ(savedGame("ShowNewOnList1") & newPage, newPage);
+
+        restart();
+        EXPECT_EQ(screen::find<StoryPopup>(), nullptr) << "it is shown again";
+        EXPECT_TRUE(isPlaying());
+    }
+}
+
 // Her evolution begins where play would: the menus, the visitors and the reward window stay away from her walk and
 // her flash, and come once her story has been read.
 TEST_F(Evolution, AGaugeLeftFullAtTheStartLetsNothingOfPlayInUntilHerStoryIsRead) {
