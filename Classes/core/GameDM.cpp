@@ -98,12 +98,12 @@ void GameDM::upgrade() {
     saveDataAll();
 }
 
-int GameDM::getUnreadStory() const {
-    return keyValueStore().getInteger(KEY_UNREAD_STORY);
+int GameDM::getUnreadStory(CharaType chara) const {
+    return keyValueStore().getInteger(KEY_UNREAD_STORY + std::to_string(static_cast<int>(chara)));
 }
 
-void GameDM::setUnreadStory(int stage) {
-    keyValueStore().stageInteger(KEY_UNREAD_STORY, stage);
+void GameDM::setUnreadStory(CharaType chara, int stage) {
+    keyValueStore().stageInteger(KEY_UNREAD_STORY + std::to_string(static_cast<int>(chara)), stage);
 }
 
 bool GameDM::save(bool main, bool game) {

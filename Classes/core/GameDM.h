@@ -27,10 +27,11 @@ public:
     bool saveMainDataForce() { return saveMainData(); }
     bool saveGameDataForce() { return saveGameData(); }
     bool saveDataAll() { return save(true, true); }
-    /// The stage whose story she has not been shown since she reached it, or 0. It lies in the key-value store, beside
-    /// the files, and is staged there to be saved with the game file, in one change with the stage that it tells of.
-    int getUnreadStory() const;
-    void setUnreadStory(int stage);
+    /// The stage of the heroine whose story she has not been shown since she reached it, or 0. It lies in the key-value
+    /// store, beside the files, and is staged there to be saved with the game file, in one change with the stage that
+    /// it tells of.
+    int getUnreadStory(CharaType chara) const;
+    void setUnreadStory(CharaType chara, int stage);
 
     void setInitMainData();
     void setInitGameData();

@@ -252,7 +252,7 @@ void MainLayer::checkStart(FromType from) {
 void MainLayer::checkFirstStory() {
     const auto flag = chara_ == CharaType::A ? GameDM::InitPlay::FirstStory : GameDM::InitPlay::FirstStoryOfB;
     // A run that ended before she was shown the story of her new stage shows it now.
-    if (gdm()->isInitPlay(flag) && gdm()->getUnreadStory() != stage_) {
+    if (gdm()->isInitPlay(flag) && gdm()->getUnreadStory(chara_) != stage_) {
         startGame();
         return;
     }
@@ -460,7 +460,7 @@ void MainLayer::storeEvolution() const {
     gdm()->setCharaStageNow(chara_, stage_);
     gdm()->setExp(chara_, 0);
     gdm()->setExistFoodNormal(MAX_PICKUPS);
-    gdm()->setUnreadStory(stage_);
+    gdm()->setUnreadStory(chara_, stage_);
     gdm()->saveDataAll();
 }
 
@@ -511,7 +511,7 @@ void MainLayer::showStoryPopup() {
 }
 
 void MainLayer::closeStoryPopup() {
-    gdm()->setUnreadStory(0);
+    gdm()->setUnreadStory(chara_, 0);
     if (gdm()->isInitPlay(GameDM::InitPlay::FirstStory)) {
         checkReviewPopShow();
     } else {
@@ -619,7 +619,7 @@ void MainLayer::closeListPopup(bool fromStory) {
         startGame();
         return;
     }
-    gdm()->setUnreadStory(0);
+    gdm()->setUnreadStory(chara_, 0);
     checkReviewPopShow();
     setShowListIconNew();
 }

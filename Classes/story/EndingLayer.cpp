@@ -100,7 +100,7 @@ void EndingLayer::updateDB() const {
     gdm()->setExp(chara_, 0);
     gdm()->setExistFoodNormal(MAX_PICKUPS);
     // The ending and her new beginning, in one change of both files. Her first story awaits her on the main screen.
-    gdm()->setUnreadStory(1);
+    gdm()->setUnreadStory(chara_, 1);
     gdm()->saveDataAll();
 }
 

@@ -90,50 +90,63 @@ bool Files::writePropertyList(const std::string& path, const ValueMap& entries) 
 }
 
 bool Files::writeTogether(const std::vector<Replacement>& files) {
+    // A change that is still to be finished or undone goes first, and is undone with this one if need be.
     std::vector<Entry> entries = unfinished_;
+    const std::size_t carried = entries.size();
     std::error_code error;
+    // The file whose own fault stops the change, if one does.
+    std::string culprit;
     for (const Replacement& file : files) {
         const std::string name = file.path.substr(std::min(file.path.size(), writablePath_.size()));
         if (!file.path.starts_with(writablePath_) || !isPlainName(name)) {
             error = std::make_error_code(std::errc::invalid_argument);
+            culprit = file.path;
             continue;
         }
         const auto same = std::ranges::find(entries, name, &Entry::name);
-        if (same != entries.end()) {
+        if (same != entries.end())
             same->bytes = file.bytes;
-            continue;
-        }
-        entries.push_back({name, file.bytes, std::nullopt});
+        else
+            entries.push_back({name, file.bytes, std::nullopt});
     }
-
-    const bool alone = entries.size() == 1 && unfinished_.empty();
-    // What each file holds now, to be put back if the change cannot be made. What cannot be read could not be.
-    for (std::size_t index = unfinished_.size(); !alone && !error && index < entries.size(); ++index) {
+    // What each file holds now, to be put back if the change cannot be made. What cannot be read is kept as it is.
+    for (std::size_t index = carried; !error && index < entries.size(); ++index) {
         const std::string path = pathOf(entries[index].name);
         entries[index].before = fileSystem_.read(path);
-        if (!entries[index].before && fileSystem_.exists(path))
-            error = FileError::NotARegularFile;
+        if (!entries[index].before && fileSystem_.exists(path)) {
+            error = FileError::Unreadable;
+            culprit = path;
+        }
     }
+
     if (error || entries.empty()) {
         // Nothing is written.
-    } else if (alone) {
-        error = replace(pathOf(entries.front().name), entries.front().bytes);
+    } else if (entries.size() == 1 && carried == 0 && !journalLeft_) {
+        culprit = pathOf(entries.front().name);
+        error = replace(culprit, entries.front().bytes);
     } else if (!(error = writeJournal(entries))) {
         std::size_t done = 0;
         while (done < entries.size() && !(error = replace(pathOf(entries[done].name), entries[done].bytes)))
             ++done;
+        if (error)
+            culprit = pathOf(entries[done].name);
         // Until it is undone, the journal is there to finish the change at the next start.
-        if (error && undo(entries, done))
+        if (error && undo(entries, std::max(done, carried)))
             unfinished_ = std::move(entries);
         else
-            closeJournal(std::move(entries));
+            closeJournal();
     }
+    for (const Entry& entry : error ? std::vector<Entry>() : entries)
+        noteWritten(pathOf(entry.name), {});
     for (const Replacement& file : files)
-        noteWritten(file.path, error);
+        noteWritten(file.path, !error || culprit.empty() || culprit == file.path ? error : FileError::SavedWithAnother);
     return !error;
 }
 
 std::error_code Files::replace(const std::string& path, std::string_view bytes) {
+    // Only a file that the game can read is replaced: whatever else lies there is kept.
+    if (fileSystem_.exists(path) && !fileSystem_.read(path))
+        return FileError::Unreadable;
     std::string made;
     std::error_code error = fileSystem_.writeNew(path, bytes, made);
     if (!error)
@@ -159,7 +172,7 @@ std::error_code Files::writeJournal(const std::vector<Entry>& entries) {
     const std::string journal = getJournalPath();
     // One that could not be read is kept, and is not written over.
     if (journalAwaitsSettingAside_ && fileSystem_.exists(journal) && !setAside(journal))
-        return FileError::NotARegularFile;
+        return FileError::Unreadable;
     journalAwaitsSettingAside_ = false;
     ValueVector files;
     for (const Entry& entry : entries) {
@@ -171,10 +184,12 @@ std::error_code Files::writeJournal(const std::vector<Entry>& entries) {
     return replace(journal, toPropertyList({{KEY_FILES, std::move(files)}}));
 }
 
-void Files::closeJournal(std::vector<Entry> entries) {
-    // Applied again, a journal that stays changes nothing that it has not changed already.
+void Files::closeJournal() {
+    // The files hold a whole change. A journal that stays would take them back to that one: every later write replaces
+    // it with its own until one can be removed.
     const std::error_code error = fileSystem_.remove(getJournalPath());
-    unfinished_ = error ? std::move(entries) : std::vector<Entry>();
+    unfinished_.clear();
+    journalLeft_ = error.operator bool();
     if (error && error != journalRemovalError_)
         logError("cannot remove %s: %s", getJournalPath().c_str(), error.message().c_str());
     journalRemovalError_ = error;
@@ -222,7 +237,7 @@ void Files::finishInterruptedChange() {
         ++done;
     if (!error) {
         logDebug("The save that the last run began is finished");
-        closeJournal(std::move(*entries));
+        closeJournal();
         return;
     }
     const std::string failed = pathOf((*entries)[done].name);
@@ -232,7 +247,7 @@ void Files::finishInterruptedChange() {
     if (undone)
         unfinished_ = std::move(*entries);
     else
-        closeJournal(std::move(*entries));
+        closeJournal();
 }
 
 void Files::noteWritten(const std::string& path, std::error_code error) {

@@ -73,8 +73,8 @@ private:
     /// Gives each file what it held before the change; the first cause of a failure, if any.
     std::error_code undo(const std::vector<Entry>& entries, std::size_t count);
     std::error_code writeJournal(const std::vector<Entry>& entries);
-    /// Removes the journal of a change that is finished or undone. Until that succeeds, every write goes through it.
-    void closeJournal(std::vector<Entry> entries);
+    /// Removes the journal of a change that is finished or undone. Until that succeeds, every write goes through one.
+    void closeJournal();
     void finishInterruptedChange();
     void noteWritten(const std::string& path, std::error_code error);
 
@@ -82,8 +82,11 @@ private:
     std::string resourcePath_;
     std::string writablePath_;
     std::set<std::string> reported_;
-    /// The files of a change whose journal could not be removed: each later write takes them in.
+    /// The files of a change that could be neither made nor undone, whose journal finishes it at the next start: each
+    /// later write takes them in, and undoes them with its own files if it fails.
     std::vector<Entry> unfinished_;
+    /// A journal of a change that is over lies in the folder: each later write goes through a journal of its own.
+    bool journalLeft_ = false;
     bool journalAwaitsSettingAside_ = false;
     /// Told once until the journal is removed.
     std::error_code journalRemovalError_;

@@ -11,8 +11,10 @@ public:
         switch (static_cast<FileError>(condition)) {
         case FileError::FolderDeleted:
             return "its folder has been deleted since the game started";
-        case FileError::NotARegularFile:
-            return "it is not a regular file";
+        case FileError::Unreadable:
+            return "what lies there cannot be read, and is kept as it is";
+        case FileError::SavedWithAnother:
+            return "it is saved together with a file that cannot be written";
         }
         return "unknown error";
     }

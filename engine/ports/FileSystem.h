@@ -39,8 +39,10 @@ public:
 enum class FileError {
     /// The held folder was deleted while the game ran.
     FolderDeleted = 1,
-    /// A file that must be read or replaced is something else, such as a folder or a pipe.
-    NotARegularFile,
+    /// A file that is to be replaced cannot be read, as when it is a folder, a pipe or a link, and is kept as it is.
+    Unreadable,
+    /// The file is written in one change with another, which cannot be.
+    SavedWithAnother,
 };
 
 std::error_code make_error_code(FileError error);

@@ -44,10 +44,14 @@ template <class Transfer>
 bool transferAll(std::size_t size, Transfer transfer) {
     for (std::size_t done = 0; done < size;) {
         const ssize_t count = transfer(done);
-        if (count > 0)
+        if (count > 0) {
             done += static_cast<std::size_t>(count);
-        else if (count == 0 || errno != EINTR)
+        } else if (count == 0 || errno != EINTR) {
+            // Nothing more could be done, whatever the reason.
+            if (count == 0)
+                errno = EIO;
             return false;
+        }
     }
     return true;
 }

@@ -190,6 +190,55 @@ TEST_F(HeldFiles, AJournalLeftBehindNeverTakesAFileBackToAnEarlierSave) {
     EXPECT_FALSE(std::filesystem::exists(pathOf(Files::JOURNAL_NAME)));
 }
 
+// A journal that stays after its change, and one of a change that could be neither made nor undone: whatever fails or
+// dies in the write that comes next, the next start finds each change whole.
+TEST_F(HeldFiles, AChangeThatAJournalStillTellsOfStaysWholeWhateverTheNextWriteMeets) {
+    struct Case {
+        const char* what;
+        /// Writes a and b from 0 to 1, and leaves the journal.
+        std::function<void()> leave;
+        /// What may be found after the next write, which is of c alone, and a start: c never goes without the others.
+        std::set<Disk> whole;
+    };
+    constexpr int JOURNAL_REMOVAL = 10;
+    constexpr int UNDOING_A = 12;
+    const Case cases[] = {
+        {"its journal could not be removed",
+         [this] { disk_->arm(Fault::Fail, JOURNAL_REMOVAL); },
+         {{{"a", "1"}, {"b", "1"}, {"c", std::nullopt}}, {{"a", "1"}, {"b", "1"}, {"c", "2"}}}},
+        {"b refused it, and a could not be undone",
+         [this] {
+             disk_->refuse("b");
+             disk_->arm(Fault::Fail, UNDOING_A);
+         },
+         {{{"a", "0"}, {"b", "0"}, {"c", std::nullopt}},
+          {{"a", "1"}, {"b", "1"}, {"c", std::nullopt}},
+          {{"a", "1"}, {"b", "1"}, {"c", "2"}}}},
+    };
+    const Disk before{{"a", "0"}, {"b", "0"}, {"c", std::nullopt}};
+    for (const auto& [what, leave, whole] : cases) {
+        for (const Fault fault : {Fault::None, Fault::Fail, Fault::Kill}) {
+            for (int operation = 1; operation <= (fault == Fault::None ? 1 : 12); ++operation) {
+                SCOPED_TRACE(testing::Message() << what << ", then " << static_cast<int>(fault) << " at " << operation);
+                put(before);
+                std::filesystem::remove(pathOf(Files::JOURNAL_NAME));
+                startProcess();
+                leave();
+                EXPECT_TRUE(files_->writeTogether(replacementsOf({{"a", "1"}, {"b", "1"}})) == (what[0] == 'i'));
+                ASSERT_TRUE(std::filesystem::exists(pathOf(Files::JOURNAL_NAME)));
+                disk_->stopRefusing();
+                disk_->arm(fault, operation);
+                static_cast<void>(files_->write(pathOf("c"), "2"));
+                files_->reportFailedWrites();
+                disk_->arm(Fault::None, 0);
+                startProcess();
+                takeErrors();
+                EXPECT_TRUE(whole.contains(look(before))) << testing::PrintToString(look(before));
+            }
+        }
+    }
+}
+
 TEST_F(HeldFiles, AJournalThatCannotBeReadIsKeptAndTheFilesAreTakenAsTheyAre) {
     put({{"a", "a"}, {Files::JOURNAL_NAME, "<plist><dict><key>Files</key><string>a</string></dict></plist>"}});
     startProcess();
@@ -226,7 +275,12 @@ TEST_F(HeldFiles, OnlyARegularFileIsRead) {
         EXPECT_TRUE(files_->exists(pathOf(name)));
         EXPECT_EQ(files_->read(pathOf(name)), std::nullopt) << name;
     }
-    EXPECT_TRUE(files_->write(pathOf("link"), "mine"));
+    // Nor is it written over.
+    EXPECT_FALSE(files_->write(pathOf("link"), "mine"));
+    files_->reportFailedWrites();
+    EXPECT_THAT(takeErrors(), ElementsAre("cannot write " + pathOf("link") +
+                                          ": what lies there cannot be read, and is kept as it is"));
+    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("link")));
     EXPECT_EQ(readFile("elsewhere"), "theirs");
 }
 
