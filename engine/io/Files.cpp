@@ -34,6 +34,7 @@ std::optional<std::string> fromData(const Value& value) {
     const auto* data = std::get_if<Value::Verbatim>(&value.getContent());
     if (data == nullptr || data->element != "data")
         return std::nullopt;
+    // Each four letters of base 64 hold three bytes; room for a last group that lacks its padding.
     std::string bytes(data->text.size() / 4 * 3 + 3, '\0');
     std::size_t size = 0;
     if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), data->text.data(),

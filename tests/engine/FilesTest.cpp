@@ -197,34 +197,42 @@ TEST_F(HeldFiles, AChangeThatAJournalStillTellsOfStaysWholeWhateverTheNextWriteM
         const char* what;
         /// Writes a and b from 0 to 1, and leaves the journal.
         std::function<void()> leave;
+        /// Whether that write is told to have succeeded.
+        bool made;
         /// What may be found after the next write, which is of c alone, and a start: c never goes without the others.
         std::set<Disk> whole;
     };
+    // Of the write of a and b: the journal, a and b take three operations each, the removal a tenth; undoing a takes
+    // three more.
     constexpr int JOURNAL_REMOVAL = 10;
     constexpr int UNDOING_A = 12;
+    /// More than the write of c takes, with the journal and the files that it carries.
+    constexpr int MOST_OPERATIONS = 12;
     const Case cases[] = {
         {"its journal could not be removed",
          [this] { disk_->arm(Fault::Fail, JOURNAL_REMOVAL); },
+         true,
          {{{"a", "1"}, {"b", "1"}, {"c", std::nullopt}}, {{"a", "1"}, {"b", "1"}, {"c", "2"}}}},
         {"b refused it, and a could not be undone",
          [this] {
              disk_->refuse("b");
              disk_->arm(Fault::Fail, UNDOING_A);
          },
+         false,
          {{{"a", "0"}, {"b", "0"}, {"c", std::nullopt}},
           {{"a", "1"}, {"b", "1"}, {"c", std::nullopt}},
           {{"a", "1"}, {"b", "1"}, {"c", "2"}}}},
     };
     const Disk before{{"a", "0"}, {"b", "0"}, {"c", std::nullopt}};
-    for (const auto& [what, leave, whole] : cases) {
+    for (const auto& [what, leave, made, whole] : cases) {
         for (const Fault fault : {Fault::None, Fault::Fail, Fault::Kill}) {
-            for (int operation = 1; operation <= (fault == Fault::None ? 1 : 12); ++operation) {
+            for (int operation = 1; operation <= (fault == Fault::None ? 1 : MOST_OPERATIONS); ++operation) {
                 SCOPED_TRACE(testing::Message() << what << ", then " << static_cast<int>(fault) << " at " << operation);
                 put(before);
                 std::filesystem::remove(pathOf(Files::JOURNAL_NAME));
                 startProcess();
                 leave();
-                EXPECT_TRUE(files_->writeTogether(replacementsOf({{"a", "1"}, {"b", "1"}})) == (what[0] == 'i'));
+                EXPECT_EQ(files_->writeTogether(replacementsOf({{"a", "1"}, {"b", "1"}})), made);
                 ASSERT_TRUE(std::filesystem::exists(pathOf(Files::JOURNAL_NAME)));
                 disk_->stopRefusing();
                 disk_->arm(fault, operation);
@@ -237,6 +245,18 @@ TEST_F(HeldFiles, AChangeThatAJournalStillTellsOfStaysWholeWhateverTheNextWriteM
             }
         }
     }
+}
+
+// Each file of a change that one of them refuses is told with a cause of its own.
+TEST_F(HeldFiles, AChangeThatOneFileRefusesNamesThatFileAndItsCause) {
+    put({{"a", "0"}, {"b", "0"}});
+    disk_->refuse("b");
+    EXPECT_FALSE(files_->writeTogether(replacementsOf({{"a", "1"}, {"b", "1"}})));
+    files_->reportFailedWrites();
+    EXPECT_THAT(takeErrors(), ElementsAre("cannot write " + pathOf("a") +
+                                          ": it is saved together with a file that cannot be written; " + pathOf("b") +
+                                          ": Operation not permitted"));
+    EXPECT_EQ(look({{"a", ""}, {"b", ""}}), (Disk{{"a", "0"}, {"b", "0"}}));
 }
 
 TEST_F(HeldFiles, AJournalThatCannotBeReadIsKeptAndTheFilesAreTakenAsTheyAre) {

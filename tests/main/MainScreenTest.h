@@ -14,9 +14,13 @@ protected:
     static constexpr const char* EATING_SOUND_1 = "se_eat01.mp3";
     static constexpr const char* EATING_SOUND_2 = "se_eat02.mp3";
 
-    static engine::Vec2 foodButton() { return engine::fromCenter({-230, -392}); }
+    // Where the bottom menu puts its bowl and the special food, from the centre of the screen.
+    static constexpr engine::Vec2 FOOD_FROM_CENTER{-230, -392};
+    static constexpr engine::Vec2 SPECIAL_FOOD_FROM_CENTER{-75, -392};
+
+    static engine::Vec2 foodButton() { return engine::fromCenter(FOOD_FROM_CENTER); }
     /// Where the special food stands: a disabled button shows another picture.
-    static engine::Vec2 specialFoodButton() { return engine::fromCenter({-75, -392}); }
+    static engine::Vec2 specialFoodButton() { return engine::fromCenter(SPECIAL_FOOD_FROM_CENTER); }
     /// The leftmost button of the top row, the list's.
     static engine::Vec2 firstMenuButton() { return engine::fromCenter({-120, 513}); }
 
