@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,8 @@ public:
     virtual bool onLaunch() = 0;
     virtual void onEnterBackground() = 0;
     virtual void onEnterForeground() = 0;
+    /// The files of the writable folder that the program writes in one change of several.
+    virtual std::vector<std::string> getFilesWrittenTogether() const { return {}; }
 };
 
 struct LaunchOptions {

@@ -26,7 +26,7 @@ struct Engine::Parts {
     std::unique_ptr<Application> application;
     MainThread mainThread{[this] { platform.wake(); }};
     HostCallbacks hostCallbacks{mainThread};
-    Files files{platform};
+    Files files{platform, application->getFilesWrittenTogether()};
     KeyValueStore keyValueStore{files};
     TextureCache textures{platform, files};
     SpriteFrameCache spriteFrames{files, textures};
@@ -69,6 +69,11 @@ Engine::~Engine() {
 }
 
 bool Engine::launch() {
+    // A save file that cannot be read now stops the start before anything is shown.
+    if (parts_->files.hasStopped()) {
+        parts_->director.end();
+        return false;
+    }
     parts_->director.setContextAttributes(parts_->application->getContextAttributes());
     if (!parts_->application->onLaunch())
         parts_->director.end();
@@ -78,6 +83,10 @@ bool Engine::launch() {
 
 bool Engine::hasEnded() const {
     return parts_->director.hasEnded();
+}
+
+bool Engine::hasStoppedAtStart() const {
+    return parts_->files.hasStopped();
 }
 
 bool Engine::isAnimating() const {
@@ -141,6 +150,8 @@ void Engine::finishTurn() {
     }
     Ref::releaseAutoreleased();
     parts_->files.reportFailedWrites();
+    if (parts_->files.hasStopped())
+        parts_->director.end();
 }
 
 Application& application() {

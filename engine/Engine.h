@@ -18,6 +18,8 @@ public:
     /// False when the application could not start.
     bool launch();
     bool hasEnded() const;
+    /// Whether the start stopped, because a save file could not be read for a passing cause, and nothing was written.
+    bool hasStoppedAtStart() const;
     /// False in the background, where the loop may sleep until the platform is woken.
     bool isAnimating() const;
     double getFrameInterval() const;

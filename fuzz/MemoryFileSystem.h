@@ -17,12 +17,19 @@ public:
     /// What every other path outside the writable folder holds, if anything.
     std::optional<std::string> others;
 
-    bool exists(const std::string& path) override { return read(path).has_value(); }
-    std::optional<std::string> read(const std::string& path) override {
+    bool exists(const std::string& path) override {
+        std::error_code error;
+        return read(path, std::string::npos, error).has_value();
+    }
+    std::optional<std::string> read(const std::string& path, std::size_t limit, std::error_code& error) override {
         const auto found = files.find(path);
-        if (found != files.end())
-            return found->second;
-        return path.starts_with(WRITABLE_FOLDER) ? std::nullopt : others;
+        const std::optional<std::string> bytes = found != files.end()                ? found->second
+                                                 : path.starts_with(WRITABLE_FOLDER) ? std::nullopt
+                                                                                     : others;
+        error = !bytes                  ? std::make_error_code(std::errc::no_such_file_or_directory)
+                : bytes->size() > limit ? engine::FileError::TooLarge
+                                        : std::error_code();
+        return error ? std::nullopt : bytes;
     }
     std::error_code holdFolder(const std::string&) override { return {}; }
     std::error_code writeNew(const std::string& path, std::string_view bytes, std::string& made) override {

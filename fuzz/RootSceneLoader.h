@@ -3,9 +3,11 @@
 // What the fuzz targets that load the game share: the root scene, which loads the saves and the tables as the game
 // does, and a check that ends the run.
 
+#include "core/GameDM.h"
 #include "core/InitScene.h"
 #include "engine/Application.h"
 #include "engine/Services.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/scene/Director.h"
 
 #include <cstdlib>
@@ -22,6 +24,9 @@ public:
     }
     void onEnterBackground() override {}
     void onEnterForeground() override {}
+    std::vector<std::string> getFilesWrittenTogether() const override {
+        return {GameDM::MAIN_FILE_NAME, GameDM::GAME_FILE_NAME, engine::KeyValueStore::FILE_NAME};
+    }
 };
 
 /// Past the delay after which the root scene loads the game, and short of the title.

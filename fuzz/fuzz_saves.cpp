@@ -353,8 +353,8 @@ void checkKeyValues(const std::optional<std::string>& given) {
 /// removed.
 class SeedFiles final : public MemoryFileSystem {
 public:
-    std::optional<std::string> read(const std::string& path) override {
-        return path.starts_with(WRITABLE) ? MemoryFileSystem::read(path) : disk_.read(path);
+    std::optional<std::string> read(const std::string& path, std::size_t limit, std::error_code& error) override {
+        return path.starts_with(WRITABLE) ? MemoryFileSystem::read(path, limit, error) : disk_.read(path, limit, error);
     }
     std::error_code remove(const std::string& path) override {
         return keepsJournal && path.ends_with(JOURNAL) ? std::make_error_code(std::errc::io_error)

@@ -25,8 +25,11 @@ class Tables final : public MemoryFileSystem {
 public:
     std::string table;
 
-    std::optional<std::string> read(const std::string& path) override {
-        return path.starts_with(std::string(RESOURCES) + "db_") ? std::optional(table) : MemoryFileSystem::read(path);
+    std::optional<std::string> read(const std::string& path, std::size_t limit, std::error_code& error) override {
+        if (!path.starts_with(std::string(RESOURCES) + "db_"))
+            return MemoryFileSystem::read(path, limit, error);
+        error.clear();
+        return table;
     }
 };
 

@@ -8,6 +8,7 @@
 #include "engine/Services.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "rewards/Vrkmanager.h"
 
@@ -66,6 +67,10 @@ void GameApp::onEnterBackground() {
     events().post(CUSTOM_EVENT_RENSHABTN_STOP);
     gdm()->saveGameData();
     gam()->pauseBgm();
+}
+
+std::vector<std::string> GameApp::getFilesWrittenTogether() const {
+    return {GameDM::MAIN_FILE_NAME, GameDM::GAME_FILE_NAME, KeyValueStore::FILE_NAME};
 }
 
 void GameApp::onEnterForeground() {

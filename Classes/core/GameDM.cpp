@@ -46,10 +46,13 @@ std::string keep(SaveFile& file) {
 
 bool GameDM::init() {
     const bool hasProgress = loadMainData();
-    if (hasProgress) {
+    if (hasProgress)
         loadGameData();
+    // A file unread for a passing cause has stopped the start: nothing is begun anew, nor written.
+    if (files().hasStopped())
+        return true;
+    if (hasProgress)
         upgrade();
-    }
     if (!hasProgress || DEBUG_DB_FORCE_INIT)
         setInitDataAll();
     if (DEBUG_DB_SET_PARAM)
@@ -60,12 +63,15 @@ bool GameDM::init() {
 bool GameDM::loadMainData() {
     // Without the main file the game begins anew, and its defaults would replace the game file too: that is kept
     // beside them.
-    if (!main_.load()) {
+    const std::error_code error = main_.load();
+    if (error && !isDamage(error)) {
+        files().stopStart(main_.getPath(), error);
+    } else if (error) {
         const std::string game =
             game_.exists() ? format(" The game begins anew, and %s %s.", game_.getPath().c_str(), keep(game_).c_str())
                            : "";
-        logError("The save file %s cannot be read. It %s.%s", main_.getPath().c_str(), keep(main_).c_str(),
-                 game.c_str());
+        logError("The save file %s cannot be read: %s. It %s.%s", main_.getPath().c_str(), error.message().c_str(),
+                 keep(main_).c_str(), game.c_str());
     } else if (main_.isEmpty() && game_.exists()) {
         const std::string game = keep(game_);
         logError("The save file %s is missing or empty, so the game begins anew, and %s %s.", main_.getPath().c_str(),
@@ -75,8 +81,14 @@ bool GameDM::loadMainData() {
 }
 
 void GameDM::loadGameData() {
-    if (!game_.load())
-        logError("The save file %s cannot be read. It %s.", game_.getPath().c_str(), keep(game_).c_str());
+    const std::error_code error = game_.load();
+    if (error && !isDamage(error)) {
+        files().stopStart(game_.getPath(), error);
+        return;
+    }
+    if (error)
+        logError("The save file %s cannot be read: %s. It %s.", game_.getPath().c_str(), error.message().c_str(),
+                 keep(game_).c_str());
     if (game_.isEmpty())
         setInitGameData();
 }

@@ -11,7 +11,12 @@ public:
     /// Things that happen once in a player's life.
     enum class InitPlay { FirstStory = 1, FirstStoryOfB = 2, Outing = 3 };
 
-    /// Loads and upgrades the files, or makes them.
+    /// The save files, in the writable folder. They are written in one change with the key-value store.
+    static constexpr const char* MAIN_FILE_NAME = "WQ_data_main";
+    static constexpr const char* GAME_FILE_NAME = "WQ_data_game";
+
+    /// Loads and upgrades the files, or makes them. Once a file that cannot be read for a passing cause has stopped
+    /// the start, neither.
     bool init() override;
 
     /// Says whether the main file held anything.
@@ -206,8 +211,8 @@ private:
     void upgrade();
     bool save(bool main, bool game);
 
-    SaveFile main_{"WQ_data_main"};
-    SaveFile game_{"WQ_data_game"};
+    SaveFile main_{MAIN_FILE_NAME};
+    SaveFile game_{GAME_FILE_NAME};
     bool infoTypeMovie_ = true;
     bool movieTypeExpL_ = false;
     bool debugExExtra_ = false;

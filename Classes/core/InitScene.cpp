@@ -9,6 +9,7 @@
 #include "engine/Services.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/SpriteFrameCache.h"
+#include "engine/io/Files.h"
 #include "framework/QXRandom.h"
 #include "framework/QXTexp.h"
 
@@ -77,6 +78,9 @@ void InitScene::splashInit() {
 
 void InitScene::loading() {
     loadDB();
+    // The save data could not be read: the run ends, and nothing is written.
+    if (files().hasStopped())
+        return;
     initAudio();
     QXTexp::unk();
     const int atlasCount = InitLoadTexture();

@@ -8,11 +8,11 @@
 
 using namespace engine;
 
-bool SaveFile::load() {
-    std::optional<ValueMap> stored = files().exists(getPath()) ? files().readPropertyList(getPath()) : ValueMap{};
-    entries_ = stored.value_or(ValueMap{});
+std::error_code SaveFile::load() {
+    Files::Contents stored = files().loadPropertyList(getPath());
+    entries_ = std::move(stored.entries).value_or(ValueMap{});
     lastSaveFailed_ = false;
-    return stored.has_value();
+    return stored.error == std::errc::no_such_file_or_directory ? std::error_code() : stored.error;
 }
 
 bool SaveFile::save() {

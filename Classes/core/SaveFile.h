@@ -12,8 +12,9 @@ class SaveFile final {
 public:
     explicit SaveFile(std::string name) : name_(std::move(name)) {}
 
-    /// Replaces the entries by the file's. False when there is a file that cannot be read; the entries are then empty.
-    bool load();
+    /// Replaces the entries by the file's, which are none when there is no file. Else the cause why it cannot be read:
+    /// the entries are then empty, and `engine::isDamage` tells a damaged file from one unread for a passing cause.
+    std::error_code load();
     bool save();
     /// What `save` would write, or nothing while a file that could not be read cannot be moved out of its way. The
     /// caller writes it, maybe with other files, and tells `endSave` whether that succeeded.

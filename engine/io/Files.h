@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Value.h"
+#include "engine/ports/FileSystem.h"
 
 #include <map>
 #include <optional>
@@ -12,7 +13,6 @@
 
 namespace engine {
 
-class FileSystem;
 class Platform;
 
 /// Finds, reads and writes files. A name is an absolute path, or the name of one of the application's resources.
@@ -24,21 +24,49 @@ public:
         std::string bytes;
     };
 
+    /// What a read found: the bytes, or why there are none. `no_such_file_or_directory` means that nothing is there;
+    /// `isDamage` tells a file that can never be the one looked for from one that is unread for a passing cause.
+    struct Read {
+        std::optional<std::string> bytes;
+        std::error_code error;
+    };
+    /// The same for a property list of a dictionary. A whole file that holds none is `FileError::Damaged`.
+    struct Contents {
+        std::optional<ValueMap> entries;
+        std::error_code error;
+    };
+
     /// Lies in the writable folder while a change of several of its files is under way.
     static constexpr const char* JOURNAL_NAME = "journal.plist";
+    /// The most that a file of the writable folder holds. The game's saves hold a few kilobytes: a thousand times
+    /// that leaves room for what a later version may keep in them, and is read in a moment. A larger file is taken as
+    /// damaged, unread, and is never written.
+    static constexpr std::size_t MAX_SAVE_SIZE = std::size_t{1} << 20;
+    /// The most that a resource holds: the largest, a piece of music, is a few megabytes.
+    static constexpr std::size_t MAX_RESOURCE_SIZE = std::size_t{256} << 20;
 
-    /// Before anything is read, finishes or undoes a change of several files that a run left half done, and removes
-    /// what it left behind.
-    explicit Files(Platform& platform);
+    /// `together` names the files of the writable folder that may be written in one change of several: they alone can
+    /// be named by a journal. Before anything is read, finishes or undoes a change that a run left half done, and
+    /// removes what it left behind.
+    explicit Files(Platform& platform, std::vector<std::string> together = {});
 
     std::string getFullPath(const std::string& name) const;
     /// Ends in a slash.
     const std::string& getWritablePath() const { return writablePath_; }
 
+    /// A file of a change that is neither finished nor undone is there, and reads as what the change is to put there.
     bool exists(const std::string& name) const;
+    /// Nothing when the file cannot be read, whatever the cause. Logs nothing.
     std::optional<std::string> read(const std::string& name) const;
+    Read readWithCause(const std::string& name) const;
     /// Nothing when the file cannot be read or is not a property list of a dictionary. Logs nothing.
     std::optional<ValueMap> readPropertyList(const std::string& name) const;
+    Contents loadPropertyList(const std::string& name) const;
+
+    /// Ends the start, because the file, which it must read, cannot be read now for that cause: logs one line, and
+    /// from then on writes, moves and removes nothing, so that the next start, once the cause has gone, plays on.
+    void stopStart(const std::string& path, std::error_code cause);
+    bool hasStopped() const { return stopped_; }
 
     /// Whatever happens, the file is afterwards wholly old or wholly new. A failure is told by `reportFailedWrites`.
     /// Only files directly in the writable folder are written.
@@ -68,11 +96,22 @@ private:
 
     std::string pathOf(const std::string& name) const { return writablePath_ + name; }
     std::string getJournalPath() const { return pathOf(JOURNAL_NAME); }
+    /// The name in the writable folder, or nothing for a path elsewhere or not directly in it.
+    std::optional<std::string> nameOf(const std::string& path) const;
+    std::size_t getLimit(const std::string& path) const;
+    /// What an unfinished change is to put at the path, if it is one of its files.
+    const Entry* findUnfinished(const std::string& path) const;
+    /// Makes way for a new file at the path: what the game cannot have written there is kept under another name.
+    /// Gives what the path held, or the cause that stops its replacement; a read that fails for a passing cause is one.
+    std::error_code makeWay(const std::string& path, std::optional<std::string>* held = nullptr);
     /// Replaces one file through a new one beside it.
     std::error_code replace(const std::string& path, std::string_view bytes);
     /// Gives each file what it held before the change; the first cause of a failure, if any.
     std::error_code undo(const std::vector<Entry>& entries, std::size_t count);
     std::error_code writeJournal(const std::vector<Entry>& entries);
+    static std::string checksumOf(const std::vector<Entry>& entries);
+    /// The change that the journal's bytes tell of, or the reason why they cannot be believed.
+    std::optional<std::vector<Entry>> parseJournal(const std::string& bytes, std::string& reason) const;
     /// Removes the journal of a change that is finished or undone. Until that succeeds, every write goes through one.
     void closeJournal();
     void finishInterruptedChange();
@@ -81,6 +120,9 @@ private:
     FileSystem& fileSystem_;
     std::string resourcePath_;
     std::string writablePath_;
+    std::vector<std::string> together_;
+    std::size_t journalLimit_;
+    bool stopped_ = false;
     std::set<std::string> reported_;
     /// The files of a change that could be neither made nor undone, whose journal finishes it at the next start: each
     /// later write takes them in, and undoes them with its own files if it fails.

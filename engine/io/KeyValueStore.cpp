@@ -8,9 +8,14 @@
 namespace engine {
 
 KeyValueStore::KeyValueStore(Files& files) : files_(files), path_(files.getWritablePath() + FILE_NAME) {
-    if (std::optional<ValueMap> stored = files_.readPropertyList(path_)) {
-        entries_ = std::move(*stored);
-    } else if (files_.exists(path_)) {
+    Files::Contents stored = files_.loadPropertyList(path_);
+    if (stored.entries) {
+        entries_ = std::move(*stored.entries);
+    } else if (!isDamage(stored.error)) {
+        // Unread for a passing cause, it is no verdict on the file.
+        if (stored.error != std::errc::no_such_file_or_directory)
+            files_.stopStart(path_, stored.error);
+    } else {
         const std::optional<std::string> kept = files_.setAside(path_);
         awaitsSettingAside_ = !kept;
         if (kept)

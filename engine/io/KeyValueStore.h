@@ -9,8 +9,8 @@
 namespace engine {
 
 /// Integers that outlive the run, in one property list in the writable folder. A change is written at once, unless it
-/// is staged to reach the disk together with other files. A file that cannot be read is set aside, and is never written
-/// over.
+/// is staged to reach the disk together with other files. A damaged file is set aside, and is never written over; one
+/// that cannot be read for another cause stops the start.
 class KeyValueStore {
 public:
     static constexpr const char* FILE_NAME = "key_values.plist";

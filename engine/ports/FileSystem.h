@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +21,11 @@ public:
 
     /// Whether the path names anything, a link or a pipe too.
     virtual bool exists(const std::string& path) = 0;
-    /// The bytes of the regular file at the path, and nothing for anything else. In a held folder a link is not
-    /// followed; a pipe is never waited for.
-    virtual std::optional<std::string> read(const std::string& path) = 0;
+    /// The bytes of the regular file at the path, if it holds no more than `limit` of them. Else nothing, and `error`
+    /// says why: `no_such_file_or_directory` when nothing is there, `FileError::NotPlain` for anything but a regular
+    /// file, `FileError::TooLarge`, or the system's cause, such as a lack of memory or of descriptors. In a held folder
+    /// a link is not followed; a pipe is never waited for.
+    virtual std::optional<std::string> read(const std::string& path, std::size_t limit, std::error_code& error) = 0;
     /// Creates a file beside `path`, under a new name that nothing else has, never through a link, and writes the bytes
     /// into it and onto the disk. Gives the new file's path in `made`, also when the bytes fail, so that it can be
     /// removed.
@@ -43,7 +46,19 @@ enum class FileError {
     Unreadable,
     /// The file is written in one change with another, which cannot be.
     SavedWithAnother,
+    /// Something other than a regular file, such as a link, a pipe or a folder, lies at the name.
+    NotPlain,
+    /// The file is larger than any that the reader takes.
+    TooLarge,
+    /// The file is whole, but does not hold what it should.
+    Damaged,
+    /// The start stopped before it could read the save files, and nothing is written.
+    Stopped,
 };
+
+/// Whether what a read found can never be the file that was looked for: it is damaged, as opposed to unread for a
+/// passing cause.
+bool isDamage(std::error_code error);
 
 std::error_code make_error_code(FileError error);
 

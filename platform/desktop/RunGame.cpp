@@ -45,7 +45,7 @@ bool play(const Options& options, Host& host) {
     if (!engine.launch())
         return false;
     MainLoop(engine, platform->getWindow()).run();
-    return true;
+    return !engine.hasStoppedAtStart();
 }
 
 }

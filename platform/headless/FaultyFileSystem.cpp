@@ -65,7 +65,8 @@ std::error_code FaultyFileSystem::rename(const std::string& from, const std::str
         return failure();
     if (isRefused(to) || isRefused(from))
         return std::make_error_code(std::errc::operation_not_permitted);
-    const std::optional<std::string> bytes = read(from);
+    std::error_code unread;
+    const std::optional<std::string> bytes = read(from, std::string::npos, unread);
     if (const std::error_code error = PosixFileSystem::rename(from, to))
         return error;
     placed_.emplace_back(to, bytes.value_or(""));

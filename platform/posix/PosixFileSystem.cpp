@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -107,17 +109,43 @@ bool PosixFileSystem::exists(const std::string& path) {
     return ::fstatat(place.folder, place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-std::optional<std::string> PosixFileSystem::read(const std::string& path) {
+std::optional<std::string> PosixFileSystem::read(const std::string& path, std::size_t limit, std::error_code& error) {
     const Place place = locate(path);
     const int noLink = place.isHeld ? O_NOFOLLOW : 0;
     const Descriptor file(::openat(place.folder, place.name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noLink));
     struct stat status {};
-    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!file.isOpen() && (errno == ELOOP || errno == ENXIO)) {
+        // A link that is not followed, or a socket or device that cannot be opened so.
+        error = FileError::NotPlain;
         return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    }
+    // What is not there is missing, also in a folder that has been deleted: writing there tells that.
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0) {
+        error = std::error_code(errno, std::generic_category());
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = FileError::NotPlain;
+        return std::nullopt;
+    }
+    // Known before anything is allocated: a sparse file may claim far more than the disk holds.
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+        error = FileError::TooLarge;
+        return std::nullopt;
+    }
+    std::string bytes;
+    try {
+        bytes.resize(static_cast<std::size_t>(status.st_size));
+    } catch (const std::bad_alloc&) {
+        error = std::make_error_code(std::errc::not_enough_memory);
+        return std::nullopt;
+    }
     const auto readRest = [&](std::size_t done) { return ::read(file.get(), &bytes[done], bytes.size() - done); };
-    if (!transferAll(bytes.size(), readRest))
+    if (!transferAll(bytes.size(), readRest)) {
+        error = std::error_code(errno, std::generic_category());
         return std::nullopt;
+    }
+    error.clear();
     return bytes;
 }
 

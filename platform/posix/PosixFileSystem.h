@@ -22,7 +22,7 @@ public:
     std::error_code holdFolder(const std::string& path, int descriptor);
 
     bool exists(const std::string& path) override;
-    std::optional<std::string> read(const std::string& path) override;
+    std::optional<std::string> read(const std::string& path, std::size_t limit, std::error_code& error) override;
     std::error_code writeNew(const std::string& path, std::string_view bytes, std::string& made) override;
     std::error_code rename(const std::string& from, const std::string& to) override;
     std::error_code remove(const std::string& path) override;

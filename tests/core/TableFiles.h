@@ -12,9 +12,12 @@ public:
     explicit TableFiles(std::map<std::string, std::string> tables)
         : PosixFileSystem(Syncing::Off), tables_(std::move(tables)) {}
 
-    std::optional<std::string> read(const std::string& path) override {
+    std::optional<std::string> read(const std::string& path, std::size_t limit, std::error_code& error) override {
         const auto found = tables_.find(std::filesystem::path(path).filename());
-        return found != tables_.end() ? found->second : PosixFileSystem::read(path);
+        if (found == tables_.end())
+            return PosixFileSystem::read(path, limit, error);
+        error.clear();
+        return found->second;
     }
 
 private:

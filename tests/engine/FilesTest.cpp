@@ -99,7 +99,7 @@ protected:
     Files& startProcess() {
         files_.reset();
         device.holdWritableFolder();
-        return files_.emplace(device);
+        return files_.emplace(device, std::vector<std::string>{"a", "b", "c", "save", "other"});
     }
 
     void put(const Disk& disk) const {
@@ -295,12 +295,12 @@ TEST_F(HeldFiles, OnlyARegularFileIsRead) {
         EXPECT_TRUE(files_->exists(pathOf(name)));
         EXPECT_EQ(files_->read(pathOf(name)), std::nullopt) << name;
     }
-    // Nor is it written over.
-    EXPECT_FALSE(files_->write(pathOf("link"), "mine"));
-    files_->reportFailedWrites();
-    EXPECT_THAT(takeErrors(), ElementsAre("cannot write " + pathOf("link") +
-                                          ": what lies there cannot be read, and is kept as it is"));
-    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("link")));
+    // Nor is it written through: it is kept under another name, and a file of the game's own takes its place.
+    EXPECT_TRUE(files_->write(pathOf("link"), "mine"));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(pathOf("link") + ": it is no plain file, and is kept as " + pathOf("link.kept")));
+    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("link.kept")));
+    EXPECT_EQ(readFile("link"), "mine");
     EXPECT_EQ(readFile("elsewhere"), "theirs");
 }
 

@@ -27,8 +27,11 @@ public:
     ReplacingFiles(std::string name, std::string bytes)
         : PosixFileSystem(Syncing::Off), name_(std::move(name)), bytes_(std::move(bytes)) {}
 
-    std::optional<std::string> read(const std::string& path) override {
-        return path.find(name_) != std::string::npos ? bytes_ : PosixFileSystem::read(path);
+    std::optional<std::string> read(const std::string& path, std::size_t limit, std::error_code& error) override {
+        if (path.find(name_) == std::string::npos)
+            return PosixFileSystem::read(path, limit, error);
+        error.clear();
+        return bytes_;
     }
 
 private:
@@ -45,8 +48,8 @@ public:
 
     void add(const std::string& name, Edit edit) { edits_["/" + name] = std::move(edit); }
 
-    std::optional<std::string> read(const std::string& path) override {
-        std::optional<std::string> bytes = PosixFileSystem::read(path);
+    std::optional<std::string> read(const std::string& path, std::size_t limit, std::error_code& error) override {
+        std::optional<std::string> bytes = PosixFileSystem::read(path, limit, error);
         for (const auto& [name, edit] : edits_)
             if (bytes && path.ends_with(name))
                 bytes = edited(*bytes, edit);
