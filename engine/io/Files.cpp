@@ -222,15 +222,23 @@ bool Files::writeTogether(const std::vector<Replacement>& files) {
             noteWritten(file.path, {});
         return true;
     }
-    // Each file of the change is told with its own cause: the one that stopped it, or the one that stopped that.
-    bool culpritTold = culprit.empty();
-    for (const Replacement& file : files) {
-        const bool isCulprit = culprit.empty() || file.path == culprit;
-        culpritTold = culpritTold || isCulprit;
-        noteWritten(file.path, isCulprit ? error : FileError::SavedWithAnother);
+    // Each file of the change is told with its own cause: the one that stopped it, or the one that stopped that. A
+    // carried file that is not to blame keeps the cause that it was told with.
+    std::vector<std::string> paths;
+    for (const Entry& entry : entries)
+        paths.push_back(pathOf(entry.name));
+    for (const Replacement& file : files)
+        if (std::ranges::find(paths, file.path) == paths.end())
+            paths.push_back(file.path);
+    if (!culprit.empty() && std::ranges::find(paths, culprit) == paths.end())
+        paths.push_back(culprit);
+    for (const std::string& path : paths) {
+        const bool isAsked = std::ranges::find(files, path, &Replacement::path) != files.end();
+        if (culprit.empty() || path == culprit)
+            noteWritten(path, error);
+        else if (isAsked)
+            noteWritten(path, FileError::SavedWithAnother);
     }
-    if (!culpritTold)
-        noteWritten(culprit, error);
     return false;
 }
 

@@ -24,7 +24,10 @@ void FaultyFileSystem::arm(Fault fault, int operation) {
 FaultyFileSystem::Outcome FaultyFileSystem::next() {
     if (dead_)
         return Outcome::Killed;
-    if (++count_ != target_ || fault_ == Fault::None)
+    ++count_;
+    if (fault_ == Fault::FailOnward && count_ >= target_)
+        return Outcome::Failed;
+    if (count_ != target_ || fault_ == Fault::None)
         return Outcome::Done;
     dead_ = fault_ == Fault::Kill;
     return dead_ ? Outcome::Killed : Outcome::Failed;
@@ -60,13 +63,21 @@ std::error_code FaultyFileSystem::writeNew(const std::string& path, std::string_
     return error ? error : sync == Outcome::Done ? std::error_code() : failure();
 }
 
+std::optional<std::string> FaultyFileSystem::read(const std::string& path, std::size_t limit, std::error_code& error) {
+    if (const auto failing = unreadable_.find(std::filesystem::path(path).filename()); failing != unreadable_.end()) {
+        error = failing->second;
+        return std::nullopt;
+    }
+    return PosixFileSystem::read(path, limit, error);
+}
+
 std::error_code FaultyFileSystem::rename(const std::string& from, const std::string& to) {
     if (next() != Outcome::Done)
         return failure();
     if (isRefused(to) || isRefused(from))
         return std::make_error_code(std::errc::operation_not_permitted);
     std::error_code unread;
-    const std::optional<std::string> bytes = read(from, std::string::npos, unread);
+    const std::optional<std::string> bytes = PosixFileSystem::read(from, std::string::npos, unread);
     if (const std::error_code error = PosixFileSystem::rename(from, to))
         return error;
     placed_.emplace_back(to, bytes.value_or(""));

@@ -2,6 +2,7 @@
 
 #include "platform/posix/PosixFileSystem.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -12,10 +13,11 @@ namespace engine {
 /// The real files, which can be told to fail one operation, or to stop at one as a killed process does. Only the
 /// operations that change the disk count: each write, each sync, each rename and each removal, from 1 after the call
 /// that arms the fault. Apart from that, the disk can be full, and a file can refuse to be replaced, as one that is
-/// immutable does.
+/// immutable does, and a file can fail to be read for a passing cause.
 class FaultyFileSystem final : public PosixFileSystem {
 public:
-    enum class Fault { None, Fail, Kill };
+    /// `FailOnward` fails that operation and every later one, as a disk that fills up there.
+    enum class Fault { None, Fail, FailOnward, Kill };
 
     FaultyFileSystem() : PosixFileSystem(Syncing::Off) {}
 
@@ -32,6 +34,12 @@ public:
     /// The file of that name, in any folder, can be neither made, replaced nor removed.
     void refuse(const std::string& name) { refused_.insert(name); }
     void stopRefusing() { refused_.clear(); }
+    /// Every read of the file of that name, in any folder, fails for that cause, as when the disk cannot be read or
+    /// the process has too few descriptors left, until it is told otherwise.
+    void failReading(const std::string& name, std::error_code cause) { unreadable_[name] = cause; }
+    void stopFailingReads() { unreadable_.clear(); }
+
+    std::optional<std::string> read(const std::string& path, std::size_t limit, std::error_code& error) override;
 
     std::error_code writeNew(const std::string& path, std::string_view bytes, std::string& made) override;
     std::error_code rename(const std::string& from, const std::string& to) override;
@@ -52,6 +60,7 @@ private:
     bool dead_ = false;
     bool full_ = false;
     std::set<std::string> refused_;
+    std::map<std::string, std::error_code> unreadable_;
     std::vector<std::pair<std::string, std::string>> placed_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "support/DeviceTest.h"
 
+#include <sodium.h>
 #include <sys/stat.h>
 
 #include <map>
@@ -268,6 +269,162 @@ TEST_F(HeldFiles, AJournalThatCannotBeReadIsKeptAndTheFilesAreTakenAsTheyAre) {
               "<plist><dict><key>Files</key><string>a</string></dict></plist>");
     ASSERT_TRUE(files_->writeTogether(replacementsOf({{"a", "b"}, {"b", "b"}})));
     EXPECT_EQ(readFile("a"), "b");
+}
+
+// Killed at any step of a change, then started where finishing it fails once, or from one step on as on a disk that
+// fills up: the files read as one change, before or after, and the first save that can be written keeps that whole.
+TEST_F(HeldFiles, AChangeThatTheStartCannotFinishIsReadWholeUntilASaveWritesIt) {
+    const Disk before{{"a", "old a"}, {"b", "old b"}};
+    const Disk after{{"a", "new a"}, {"b", "new b"}};
+    const Disk journal{{Files::JOURNAL_NAME, std::nullopt}};
+    put(before);
+    ASSERT_TRUE(files_->writeTogether(replacementsOf(after)));
+    const int operations = disk_->getOperationCount();
+    std::set<Disk> views;
+    for (int kill = 1; kill <= operations; ++kill) {
+        put(before);
+        put(journal);
+        startProcess();
+        disk_->arm(Fault::Kill, kill);
+        static_cast<void>(files_->writeTogether(replacementsOf(after)));
+        Disk left = look(before);
+        left.merge(look(journal));
+        disk_->arm(Fault::None, 0);
+        startProcess();
+        const int recovery = disk_->getOperationCount();
+        for (const Fault fault : {Fault::Fail, Fault::FailOnward}) {
+            for (int operation = 1; operation <= recovery; ++operation) {
+                SCOPED_TRACE(testing::Message() << "killed at " << kill << ", then the start failing "
+                                                << (fault == Fault::Fail ? "at " : "from ") << operation);
+                put(left);
+                disk_->arm(fault, operation);
+                startProcess();
+                Disk view;
+                for (const auto& [name, bytes] : before)
+                    view[name] = files_->read(pathOf(name));
+                EXPECT_TRUE(view == before || view == after) << testing::PrintToString(view);
+                views.insert(view);
+                // The game saves what it read.
+                disk_->arm(Fault::None, 0);
+                EXPECT_TRUE(files_->writeTogether(replacementsOf(view)));
+                startProcess();
+                EXPECT_EQ(look(before), view);
+                EXPECT_EQ(look(journal), journal);
+                takeErrors();
+            }
+        }
+    }
+    EXPECT_EQ(views, (std::set<Disk>{before, after}));
+}
+
+// Journals that the start does not believe: it keeps them aside in one line, and takes the files as they are. A journal
+// of an earlier build, which has no checksum, is believed where it names the files written together, and holds saves.
+TEST_F(HeldFiles, AJournalIsBelievedOnlyWhenItIsWholeAndTellsOfTheFilesWrittenTogether) {
+    const auto save = [](const std::string& value) { return plistOf("<key>v</key><string>" + value + "</string>"); };
+    const auto base64 = [](const std::string& bytes) {
+        std::string text(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+        sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                          sodium_base64_VARIANT_ORIGINAL);
+        return text.substr(0, text.size() - 1);
+    };
+    const auto data = [&](const std::string& bytes) { return "<data>" + base64(bytes) + "</data>"; };
+    const auto earlierJournal = [&](const std::string& name, const std::string& bytes) {
+        return plistOf("<key>Files</key><array><dict><key>Name</key><string>" + name + "</string><key>Bytes</key>" +
+                       data(bytes) + "</dict></array>");
+    };
+    // One that this build wrote, of a and b, whose bytes for a are then changed.
+    put({{"a", save("good")}, {"b", save("good")}});
+    // Killed once the journal is in place: its write, its sync and its rename.
+    disk_->arm(Fault::Kill, 4);
+    static_cast<void>(files_->writeTogether(replacementsOf({{"a", save("new")}, {"b", save("new")}})));
+    disk_->arm(Fault::None, 0);
+    takeErrors();
+    std::string altered = readFile(Files::JOURNAL_NAME);
+    const std::string newA = base64(save("new"));
+    ASSERT_NE(altered.find(newA), std::string::npos);
+    altered.replace(altered.find(newA), newA.size(), base64(save("forged")));
+
+    const std::string longName(300, 'x');
+    const struct {
+        const char* what;
+        std::string journal;
+    } forged[] = {
+        {"its checksum does not hold", altered},
+        {"the older version's lock", earlierJournal("vellomiria.lock", save("forged"))},
+        {"a file in a folder", earlierJournal("sub/a", save("forged"))},
+        {"a name of 300 letters", earlierJournal(longName, save("forged"))},
+        {"a folder", earlierJournal("folder", save("forged"))},
+        {"no save for a", earlierJournal("a", "forged")},
+    };
+    for (const auto& [what, journal] : forged) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(pathOf(""));
+        std::filesystem::create_directories(pathOf("sub"));
+        std::filesystem::create_directory(pathOf("folder"));
+        const Disk good{{"a", save("good")}, {"b", save("good")}, {"vellomiria.lock", ""}, {"sub/a", save("good")}};
+        put(good);
+        put({{Files::JOURNAL_NAME, journal}});
+        startProcess();
+        EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr(pathOf(Files::JOURNAL_NAME) + ", which was to finish"),
+                                                    HasSubstr("kept as " + pathOf("journal.plist.kept")))));
+        EXPECT_EQ(look(good), good);
+        EXPECT_TRUE(std::filesystem::is_directory(pathOf("folder")));
+        std::error_code unseen;
+        EXPECT_FALSE(std::filesystem::exists(pathOf(longName), unseen));
+        EXPECT_EQ(readFile("journal.plist.kept"), journal);
+        // Nothing of it stays in the way of the next save.
+        EXPECT_TRUE(files_->writeTogether(replacementsOf({{"a", save("next")}, {"b", save("next")}})));
+        EXPECT_EQ(readFile("a"), save("next"));
+    }
+
+    put({{"a", save("good")}, {Files::JOURNAL_NAME, earlierJournal("a", save("finished"))}});
+    startProcess();
+    EXPECT_EQ(readFile("a"), save("finished"));
+    EXPECT_FALSE(std::filesystem::exists(pathOf(Files::JOURNAL_NAME)));
+}
+
+// Each failure is told with the file that it stops, and its own cause.
+TEST_F(HeldFiles, EachFailureNamesItsOwnFileAndCause) {
+    // Too few descriptors to look at what a file holds: that is the cause.
+    put({{"save", "old"}});
+    disk_->failReading("save", std::make_error_code(std::errc::too_many_files_open));
+    EXPECT_FALSE(files_->write(pathOf("save"), "new"));
+    files_->reportFailedWrites();
+    EXPECT_THAT(takeErrors(), ElementsAre("cannot write " + pathOf("save") + ": Too many open files"));
+    EXPECT_EQ(readFile("save"), "old");
+    disk_->stopFailingReads();
+
+    // The files of a change that could be neither made nor undone, carried by the next write, which fails for
+    // another cause: each is told with it.
+    put({{"a", "0"}, {"b", "0"}});
+    disk_->refuse("b");
+    disk_->arm(Fault::Fail, 12);
+    EXPECT_FALSE(files_->writeTogether(replacementsOf({{"a", "1"}, {"b", "1"}})));
+    files_->reportFailedWrites();
+    takeErrors();
+    disk_->stopRefusing();
+    disk_->setFull(true);
+    EXPECT_FALSE(files_->write(pathOf("c"), "2"));
+    files_->reportFailedWrites();
+    EXPECT_THAT(takeErrors(), ElementsAre("cannot write " + pathOf("a") + ", " + pathOf("b") + " and " + pathOf("c") +
+                                          ": No space left on device"));
+    disk_->setFull(false);
+
+    // A damaged journal that cannot be moved is to blame itself.
+    std::filesystem::remove_all(pathOf(""));
+    std::filesystem::create_directory(pathOf(""));
+    put({{"a", "0"}, {Files::JOURNAL_NAME, "damaged"}});
+    disk_->refuse(Files::JOURNAL_NAME);
+    startProcess();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot be moved either")));
+    EXPECT_FALSE(files_->writeTogether(replacementsOf({{"a", "1"}, {"b", "1"}})));
+    files_->reportFailedWrites();
+    EXPECT_THAT(takeErrors(), ElementsAre("cannot write " + pathOf("a") + " and " + pathOf("b") +
+                                          ": it is saved together with a file that cannot be written; " +
+                                          pathOf(Files::JOURNAL_NAME) +
+                                          ": what lies there cannot be read, and is kept as it is"));
+    EXPECT_EQ(readFile(Files::JOURNAL_NAME), "damaged");
+    EXPECT_EQ(readFile("a"), "0");
 }
 
 // A name where a new file would be written that is taken already, by a link to a file outside or by a folder, changes
