@@ -83,6 +83,17 @@ Files::Files(Platform& platform, std::vector<std::string> together)
       writablePath_(platform.getWritablePath()), together_(std::move(together)),
       // Each file of a change at its largest, new and as it was.
       journalLimit_(together_.size() * 2 * base64Size(MAX_SAVE_SIZE) + JOURNAL_MARKUP) {
+    // A file of the start's that cannot be read now, for a passing cause, is no verdict on it: nothing is touched.
+    std::vector<std::string> read = together_;
+    read.emplace_back(JOURNAL_NAME);
+    for (const std::string& name : read) {
+        std::error_code error;
+        static_cast<void>(fileSystem_.read(pathOf(name), getLimit(pathOf(name)), error));
+        if (error && error != std::errc::no_such_file_or_directory && !isDamage(error)) {
+            stopStart(pathOf(name), error);
+            return;
+        }
+    }
     fileSystem_.removeLeftovers(writablePath_);
     finishInterruptedChange();
 }

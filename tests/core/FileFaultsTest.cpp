@@ -37,6 +37,10 @@ constexpr auto BONUS_STAGE = 20s;
 constexpr int REGROWTH_STARTED_AGO = 5400;
 constexpr int GEMS = 2;
 constexpr int GEMS_AFTER_VIDEO = GEMS + ITEM_NUM_MOVIE_RECOVERY;
+/// More than the evolution's change takes.
+constexpr int MAX_OPERATIONS = 40;
+/// Past the moment when the title would show.
+constexpr auto WAIT_FOR_TITLE = 4s;
 
 int specialFoodGain() {
     return ParamLoader::getStageMainNumber(CharaType::A, StageMain::SpecialFoodExp, 1);
@@ -406,6 +410,8 @@ std::string nameOf(const testing::TestParamInfo<FileFaults::ParamType>& info) {
 
 class DiskFaults : public StoryTest {
 protected:
+    using Fault = FaultyFileSystem::Fault;
+
     DiskFaults() {
         auto disk = std::make_unique<FaultyFileSystem>();
         disk_ = disk.get();
@@ -478,6 +484,95 @@ TEST_F(DiskFaults, AConfirmedRewardThatTheDiskRefusedIsOfferedAgainUntilItIsWrit
     restart();
     EXPECT_FALSE(offered()) << "the reward is paid twice";
     EXPECT_EQ(gdm()->getItemBonusStage(), GEMS_AFTER_VIDEO);
+}
+
+// Killed right after her new stage reached the main file, the game starts on a full disk, which can neither finish
+// that change nor undo it: she plays on from the whole of it, and the first save once the disk has room writes it so.
+TEST_F(DiskFaults, AChangeThatTheStartCanNeitherFinishNorUndoIsPlayedWholeUntilItIsWritten) {
+    const auto torn = [this] {
+        return savedMain("CharaStageNow1") == EVOLVING_STAGE + 1 && savedGame("Experience1") != 0;
+    };
+    bool found = false;
+    for (int operation = 1; operation <= MAX_OPERATIONS && !found; ++operation) {
+        player.kill();
+        std::filesystem::remove_all(pathOf(""));
+        std::filesystem::create_directory(pathOf(""));
+        start({.stage = EVOLVING_STAGE, .food = FOOD, .experience = nearlyFull(EVOLVING_STAGE)});
+        disk_->arm(Fault::Kill, operation);
+        outgrowStage();
+        player.kill();
+        disk_->arm(Fault::None, 0);
+        takeErrors();
+        found = torn() && std::filesystem::exists(pathOf(Files::JOURNAL_NAME));
+    }
+    ASSERT_TRUE(found) << "no kill leaves her new stage in the main file alone";
+
+    disk_->setFull(true);
+    restart();
+    EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("neither finished nor undone yet")));
+    EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), EVOLVING_STAGE + 1);
+    EXPECT_EQ(gdm()->getExp(CharaType::A), 0) << "her new stage begins with the old one's gauge";
+    takeErrors();
+
+    disk_->setFull(false);
+    player.leaveApp();
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+    EXPECT_EQ(savedMain("CharaStageNow1"), EVOLVING_STAGE + 1);
+    EXPECT_EQ(savedGame("Experience1"), 0);
+    EXPECT_FALSE(std::filesystem::exists(pathOf(Files::JOURNAL_NAME)));
+    restart();
+    EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), EVOLVING_STAGE + 1);
+    EXPECT_EQ(gdm()->getExp(CharaType::A), 0);
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+// A file that cannot be read now, for a cause that passes, is no damaged file: the start ends with one line that names
+// it and its cause, and changes nothing on the disk. The next start, once the cause has gone, plays on.
+TEST_F(DiskFaults, AFileThatCannotBeReadNowEndsTheStartAndChangesNothing) {
+    const std::error_code causes[] = {std::make_error_code(std::errc::io_error),
+                                      std::make_error_code(std::errc::too_many_files_open)};
+    // Killed at that operation of the outing's save, the game leaves a journal, which the next start is to finish.
+    const auto leaveJournal = [this](int operation) {
+        player.kill();
+        std::filesystem::remove_all(pathOf(""));
+        std::filesystem::create_directory(pathOf(""));
+        start({.stage = 5, .food = FOOD});
+        disk_->arm(Fault::Kill, operation);
+        goOut();
+        player.kill();
+        disk_->arm(Fault::None, 0);
+        takeErrors();
+        return std::filesystem::exists(pathOf(Files::JOURNAL_NAME));
+    };
+    int operation = 1;
+    while (operation < MAX_OPERATIONS && !leaveJournal(operation))
+        ++operation;
+    for (const char* name : {MAIN_FILE, GAME_FILE, KeyValueStore::FILE_NAME, Files::JOURNAL_NAME}) {
+        for (const std::error_code& cause : causes) {
+            SCOPED_TRACE(testing::Message() << name << ": " << cause.message());
+            ASSERT_TRUE(leaveJournal(operation));
+            const auto disk = [this] {
+                std::map<std::string, std::string> found;
+                for (const auto& entry : std::filesystem::directory_iterator(pathOf("")))
+                    found[entry.path().filename()] = readFile(entry.path().filename());
+                return found;
+            };
+            const std::map<std::string, std::string> before = disk();
+            disk_->failReading(name, cause);
+            player.launch(createApplication({}));
+            player.wait(WAIT_FOR_TITLE);
+            EXPECT_FALSE(player.isRunning());
+            EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::StartsWith("cannot read " + pathOf(name) + ": " +
+                                                                               cause.message() + ". The game stops")));
+            EXPECT_TRUE(disk() == before) << "the start changed the files";
+            disk_->stopFailingReads();
+            restart();
+            ASSERT_TRUE(isPlaying());
+            EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), 5);
+            EXPECT_EQ(gdm()->getFoodNormal(), FOOD);
+            EXPECT_THAT(takeErrors(), testing::IsEmpty());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, FileFaults,
