@@ -1,6 +1,7 @@
 #include "core/AudioEngineYH.h"
 #include "core/Feeding.h"
 #include "core/GameDM.h"
+#include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/PropertyList.h"
 #include "story/StoryTest.h"
@@ -140,6 +141,43 @@ TEST_F(SaveData, WhatIsNoPlainFileWhereASaveFileShouldBeIsKeptAsADamagedFileIs) 
             EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), name == MAIN_FILE ? 1 : STAGE);
         }
     }
+}
+
+// A file far larger than any save, such as a sparse one that takes no room on the disk, is damaged: it is kept aside
+// unread, and the game goes on as with any damaged file. One that grows so while the game runs is kept aside by the
+// next save, which goes on.
+TEST_F(SaveData, AFileLargerThanAnySaveIsKeptAsideUnread) {
+    constexpr std::uintmax_t HUGE_SIZE = std::uintmax_t{64} << 30;
+    const std::string journal = Files::JOURNAL_NAME;
+    for (const std::string& name :
+         {std::string(MAIN_FILE), std::string(GAME_FILE), std::string(KeyValueStore::FILE_NAME), journal}) {
+        SCOPED_TRACE(name);
+        player.kill();
+        std::filesystem::remove_all(pathOf(""));
+        std::filesystem::create_directory(pathOf(""));
+        writeProgress({.stage = STAGE, .food = FOOD});
+        if (name == journal)
+            writeFile(journal, "");
+        std::filesystem::resize_file(pathOf(name), HUGE_SIZE);
+        launchToTitle();
+        EXPECT_THAT(takeErrors(), testing::Contains(HasSubstr(pathOf(name + ".kept"))));
+        EXPECT_EQ(std::filesystem::file_size(pathOf(name + ".kept")), HUGE_SIZE);
+        // Without its main file the game begins anew; else her progress stays.
+        EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), name == MAIN_FILE ? 1 : STAGE);
+        EXPECT_EQ(gdm()->getFoodNormal(), name == MAIN_FILE || name == GAME_FILE ? 0 : FOOD);
+    }
+
+    player.kill();
+    std::filesystem::remove_all(pathOf(""));
+    std::filesystem::create_directory(pathOf(""));
+    start({.stage = STAGE, .food = FOOD});
+    feedSome(player);
+    const int food = gdm()->getFoodNormal();
+    ASSERT_LT(food, FOOD);
+    std::filesystem::resize_file(pathOf(GAME_FILE), HUGE_SIZE);
+    player.leaveApp();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(pathOf("WQ_data_game.kept"))));
+    EXPECT_EQ(savedGame("FoodNormal"), food);
 }
 
 // It writes through the folder that it opened: moved, that goes on taking the saves; deleted, it takes none, and

@@ -419,10 +419,10 @@ TEST_F(HeldFiles, EachFailureNamesItsOwnFileAndCause) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot be moved either")));
     EXPECT_FALSE(files_->writeTogether(replacementsOf({{"a", "1"}, {"b", "1"}})));
     files_->reportFailedWrites();
-    EXPECT_THAT(takeErrors(), ElementsAre("cannot write " + pathOf("a") + " and " + pathOf("b") +
-                                          ": it is saved together with a file that cannot be written; " +
-                                          pathOf(Files::JOURNAL_NAME) +
-                                          ": what lies there cannot be read, and is kept as it is"));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre("cannot write " + pathOf("a") + " and " + pathOf("b") +
+                            ": it is saved together with a file that cannot be written; " +
+                            pathOf(Files::JOURNAL_NAME) + ": what lies there cannot be read, and is kept as it is"));
     EXPECT_EQ(readFile(Files::JOURNAL_NAME), "damaged");
     EXPECT_EQ(readFile("a"), "0");
 }
