@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/PropertyList.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "story/StoryTest.h"
 
 #include <sys/stat.h>
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int STAGE = 6;
 constexpr int FOOD = 40;
+constexpr int EVOLVING_STAGE = 3;
 constexpr int LOUDEST_MUSIC_LEVEL = 2;
 constexpr float LOUDEST_MUSIC = 0.5F;
 constexpr int INT_MAX_VALUE = std::numeric_limits<int>::max();
@@ -38,9 +40,32 @@ ValueMap defaultsOf(save::File file) {
     return entries;
 }
 
+/// The real files, in which the file of one name cannot be moved away while `stuck` says so.
+class StuckFile final : public PosixFileSystem {
+public:
+    explicit StuckFile(std::string name) : PosixFileSystem(Syncing::Off), name_(std::move(name)) {}
+    std::error_code rename(const std::string& from, const std::string& to) override {
+        return stuck && std::filesystem::path(from).filename() == name_
+                   ? std::make_error_code(std::errc::device_or_resource_busy)
+                   : PosixFileSystem::rename(from, to);
+    }
+    bool stuck = true;
+
+private:
+    std::string name_;
+};
+
 class SaveData : public StoryTest {
 protected:
     bool exists(const std::string& name) const { return std::filesystem::exists(pathOf(name)); }
+
+    /// Before the game starts: the file of that name cannot be moved away, until the test says otherwise.
+    StuckFile& stick(const std::string& name) {
+        auto files = std::make_unique<StuckFile>(name);
+        StuckFile& stuck = *files;
+        device.setFileSystem(std::move(files));
+        return stuck;
+    }
 };
 
 TEST_F(SaveData, ATornMainFileIsKeptWithTheGameFileAndNeverOverAnEarlierCopy) {
@@ -110,6 +135,46 @@ TEST_F(SaveData, ATornGameFileIsKeptAndTheProgressOfTheMainFileStays) {
     EXPECT_EQ(savedGame("FoodNormal"), 0);
     EXPECT_EQ(savedGame("FoodSpecial1"), MAX_FOOD_SPECIAL);
     EXPECT_TRUE(isPlaying());
+}
+
+// Her new stage is not saved without the game file, which holds the meal that bought it.
+TEST_F(SaveData, WhileTheGameFileCanBeNeitherReadNorMovedTheMainFileDoesNotMoveOnAlone) {
+    StuckFile& stuck = stick(GAME_FILE);
+    writeProgress({.stage = EVOLVING_STAGE});
+    writeFile(GAME_FILE, "damaged");
+    launchToTitle();
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr(pathOf(GAME_FILE)), HasSubstr("not saved over"))));
+    gdm()->setExp(CharaType::A, nearlyFull(EVOLVING_STAGE));
+    tapTitle();
+    outgrowStage();
+    ASSERT_EQ(gdm()->getCharaStageNow(CharaType::A), EVOLVING_STAGE + 1);
+    EXPECT_EQ(savedMain("CharaStageNow1"), EVOLVING_STAGE);
+    EXPECT_EQ(readFile(GAME_FILE), "damaged");
+
+    // Once it can be moved, it is kept, and both files are saved.
+    stuck.stuck = false;
+    player.leaveApp();
+    EXPECT_EQ(readFile("WQ_data_game.kept"), "damaged");
+    EXPECT_EQ(savedMain("CharaStageNow1"), EVOLVING_STAGE + 1);
+}
+
+// The values staged to go with the game file do not write over it either: they wait in memory until it can be moved.
+TEST_F(SaveData, AStoreThatCanBeNeitherReadNorMovedIsNotSavedOverWithTheGameFile) {
+    const std::string store = KeyValueStore::FILE_NAME;
+    StuckFile& stuck = stick(store);
+    writeProgress({.stage = EVOLVING_STAGE, .food = FOOD, .experience = nearlyFull(EVOLVING_STAGE)});
+    writeFile(store, "damaged");
+    restart();
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr(pathOf(store)), HasSubstr("not saved over"))));
+    // Her new stage's story is staged, to be saved with the game file.
+    outgrowStage();
+    ASSERT_EQ(savedMain("CharaStageNow1"), EVOLVING_STAGE + 1);
+    EXPECT_EQ(readFile(store), "damaged");
+
+    stuck.stuck = false;
+    player.leaveApp();
+    EXPECT_EQ(readFile(store + ".kept"), "damaged");
+    EXPECT_EQ(saved(store, "PendingStory1"), EVOLVING_STAGE + 1);
 }
 
 // A pipe is never waited for, and a link is never followed: each is kept, as a damaged file is, and a new file takes

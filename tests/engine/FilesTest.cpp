@@ -56,6 +56,18 @@ TEST_F(Storage, IntegersOutliveTheRun) {
     EXPECT_EQ(nextRun.getInteger("absent"), 0);
 }
 
+// Once written, a staged value is stored like any other: no later save of the game file carries the store again.
+TEST_F(Storage, AStagedValueThatIsWrittenIsNoLongerStaged) {
+    KeyValueStore& store = keyValueStore();
+    store.stageInteger("a", 1);
+    const std::optional<Files::Replacement> write = store.takeStagedWrite();
+    ASSERT_TRUE(write && files().write(write->path, write->bytes));
+    store.endStagedWrite(true);
+    EXPECT_FALSE(store.hasStagedValues());
+    EXPECT_FALSE(store.takeStagedWrite());
+    EXPECT_EQ(KeyValueStore(files()).getInteger("a"), 1);
+}
+
 TEST_F(Storage, ADamagedStoreIsKeptAndNeverOverAnEarlierOne) {
     const std::string name = KeyValueStore::FILE_NAME;
     for (const char* damage : {"first", "second"}) {
@@ -67,13 +79,17 @@ TEST_F(Storage, ADamagedStoreIsKeptAndNeverOverAnEarlierOne) {
     EXPECT_EQ(readFile(name + ".kept2"), "second");
 }
 
-/// The real files, of which one cannot be moved while `stuck` says so.
+/// The real files, of which one can be neither moved nor removed while `stuck` says so.
 class StuckFile final : public PosixFileSystem {
 public:
     explicit StuckFile(std::string path) : PosixFileSystem(Syncing::Off), path_(std::move(path)) {}
     std::error_code rename(const std::string& from, const std::string& to) override {
         return stuck && from == path_ ? std::make_error_code(std::errc::device_or_resource_busy)
                                       : PosixFileSystem::rename(from, to);
+    }
+    std::error_code remove(const std::string& path) override {
+        return stuck && path == path_ ? std::make_error_code(std::errc::device_or_resource_busy)
+                                      : PosixFileSystem::remove(path);
     }
     bool stuck = true;
 
@@ -500,6 +516,28 @@ TEST_F(Devices, AStoreThatCanBeNeitherReadNorMovedIsNotSavedOver) {
     EXPECT_EQ(readFile(name + ".kept"), "damaged");
     EXPECT_EQ(KeyValueStore(files).getInteger("a"), 1);
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+// Every later write fails to remove it for the same cause: that is told once, and again only once it has been removed.
+TEST_F(Devices, AJournalThatCannotBeRemovedIsToldOnceUntilItHasBeenRemoved) {
+    const std::string journal = pathOf(Files::JOURNAL_NAME);
+    auto fileSystem = std::make_unique<StuckFile>(journal);
+    StuckFile& stuck = *fileSystem;
+    device.setFileSystem(std::move(fileSystem));
+    Files files(device);
+    const auto writeBoth = [&](const std::string& bytes) {
+        EXPECT_TRUE(files.writeTogether({{pathOf("a"), bytes}, {pathOf("b"), bytes}}));
+    };
+    for (const char* bytes : {"1", "2", "3"})
+        writeBoth(bytes);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot remove " + journal)));
+
+    stuck.stuck = false;
+    writeBoth("4");
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    stuck.stuck = true;
+    writeBoth("5");
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot remove " + journal)));
 }
 
 }
