@@ -524,7 +524,7 @@ TEST_F(Devices, AJournalThatCannotBeRemovedIsToldOnceUntilItHasBeenRemoved) {
     auto fileSystem = std::make_unique<StuckFile>(journal);
     StuckFile& stuck = *fileSystem;
     device.setFileSystem(std::move(fileSystem));
-    Files files(device);
+    Files files(device, {"a", "b"});
     const auto writeBoth = [&](const std::string& bytes) {
         EXPECT_TRUE(files.writeTogether({{pathOf("a"), bytes}, {pathOf("b"), bytes}}));
     };
