@@ -8,6 +8,9 @@
 namespace engine {
 
 KeyValueStore::KeyValueStore(Files& files) : files_(files), path_(files.getWritablePath() + FILE_NAME) {
+    // The start has stopped already, and is to touch nothing.
+    if (files_.hasStopped())
+        return;
     Files::Contents stored = files_.loadPropertyList(path_);
     if (stored.entries) {
         entries_ = std::move(*stored.entries);
