@@ -35,7 +35,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(Settings settings, Host& host) 
     }
     // Otherwise an input method may take the Escape key.
     SDL_StopTextInput();
-    return std::make_unique<SdlPlatform>(std::move(settings), host);
+    auto platform = std::make_unique<SdlPlatform>(std::move(settings), host);
+    // Without the folder that it holds, the game would write wherever its path leads.
+    return platform->isHoldingFolder_ ? std::move(platform) : nullptr;
 }
 
 SdlPlatform::SdlPlatform(Settings settings, Host& host)
@@ -43,6 +45,7 @@ SdlPlatform::SdlPlatform(Settings settings, Host& host)
     const std::error_code error = settings_.writableFolder >= 0
                                       ? fileSystem_.holdFolder(settings_.writablePath, settings_.writableFolder)
                                       : fileSystem_.holdFolder(settings_.writablePath);
+    isHoldingFolder_ = !error;
     if (error)
         logError("Cannot open the data folder %s: %s", settings_.writablePath.c_str(), error.message().c_str());
 }

@@ -53,6 +53,7 @@ private:
     Settings settings_;
     Host& host_;
     PosixFileSystem fileSystem_;
+    bool isHoldingFolder_ = false;
     CurlNetwork network_;
     std::unique_ptr<FontSource> fonts_;
     std::unique_ptr<AudioDevice> audio_;
