@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,9 @@ public:
     virtual bool onLaunch() = 0;
     virtual void onEnterBackground() = 0;
     virtual void onEnterForeground() = 0;
+    /// The names of the files that it writes in the writable folder, where the start removes what a run that ended
+    /// while writing them left behind.
+    virtual std::vector<std::string> getFileNames() const { return {}; }
 };
 
 struct LaunchOptions {

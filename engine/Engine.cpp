@@ -18,6 +18,17 @@
 
 namespace engine {
 
+namespace {
+
+/// Those that the engine and the application write in the writable folder.
+std::vector<std::string> namesOfFiles(const Application& application) {
+    std::vector<std::string> names = application.getFileNames();
+    names.emplace_back(KeyValueStore::FILE_NAME);
+    return names;
+}
+
+}
+
 struct Engine::Parts {
     Parts(Platform& platform, std::unique_ptr<Application> application)
         : platform(platform), application(std::move(application)) {}
@@ -26,7 +37,7 @@ struct Engine::Parts {
     std::unique_ptr<Application> application;
     MainThread mainThread{[this] { platform.wake(); }};
     HostCallbacks hostCallbacks{mainThread};
-    Files files{platform};
+    Files files{platform, namesOfFiles(*application)};
     KeyValueStore keyValueStore{files};
     TextureCache textures{platform, files};
     SpriteFrameCache spriteFrames{files, textures};

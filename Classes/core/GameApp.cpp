@@ -73,3 +73,7 @@ void GameApp::onEnterForeground() {
     if (isLoaded())
         gam()->resumeBgm();
 }
+
+std::vector<std::string> GameApp::getFileNames() const {
+    return {GameDM::MAIN_FILE_NAME, GameDM::GAME_FILE_NAME};
+}

@@ -16,6 +16,7 @@ public:
     /// Every way of quitting goes through this too.
     void onEnterBackground() override;
     void onEnterForeground() override;
+    std::vector<std::string> getFileNames() const override;
 
 private:
     std::optional<Language> language_;

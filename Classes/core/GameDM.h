@@ -8,6 +8,10 @@
 /// holds and whatever a setter is given, every value stays in the range that SaveKeys.h gives it.
 class GameDM final : public engine::Node, public Creatable<GameDM> {
 public:
+    /// The save files, in the writable folder.
+    static constexpr const char* MAIN_FILE_NAME = "WQ_data_main";
+    static constexpr const char* GAME_FILE_NAME = "WQ_data_game";
+
     /// Things that happen once in a player's life.
     enum class InitPlay { FirstStory = 1, FirstStoryOfB = 2, Outing = 3 };
 
@@ -206,8 +210,8 @@ private:
     void upgrade();
     bool save(bool main, bool game);
 
-    SaveFile main_{"WQ_data_main"};
-    SaveFile game_{"WQ_data_game"};
+    SaveFile main_{MAIN_FILE_NAME};
+    SaveFile game_{GAME_FILE_NAME};
     bool infoTypeMovie_ = true;
     bool movieTypeExpL_ = false;
     bool debugExExtra_ = false;

@@ -58,10 +58,11 @@ std::string joinPaths(const std::vector<std::string>& paths) {
 
 }
 
-Files::Files(Platform& platform)
+Files::Files(Platform& platform, std::vector<std::string> names)
     : fileSystem_(platform.getFileSystem()), resourcePath_(platform.getResourcePath()),
       writablePath_(platform.getWritablePath()) {
-    fileSystem_.removeLeftovers(writablePath_);
+    names.emplace_back(JOURNAL_NAME);
+    fileSystem_.removeLeftovers(writablePath_, names);
     finishInterruptedChange();
 }
 

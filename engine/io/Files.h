@@ -28,8 +28,8 @@ public:
     static constexpr const char* JOURNAL_NAME = "journal.plist";
 
     /// Before anything is read, finishes or undoes a change of several files that a run left half done, and removes
-    /// what it left behind.
-    explicit Files(Platform& platform);
+    /// what it left behind of the journal and of the files of these names in the writable folder.
+    explicit Files(Platform& platform, std::vector<std::string> names = {});
 
     std::string getFullPath(const std::string& name) const;
     /// Ends in a slash.
