@@ -45,10 +45,9 @@ TEST_F(StartUp, RemovesWhatTheGameLeftWhileWritingAndNothingElse) {
     const std::vector<std::string> leftovers = {"WQ_data_main.tmp-a1B2c3D4", "WQ_data_game.tmp-ZZZZZZZZ",
                                                 "key_values.plist.tmp-00000000", "journal.plist.tmp-abcdefgh"};
     const std::vector<std::string> others = {
-        "photo.jpg.tmp-EEEEEEEE",       "notes.tmp-12345678",
-        "WQ_data_main.tmp-1234567",     "WQ_data_main.tmp-123456789",
-        "WQ_data_main.tmp-1234567_",    "WQ_data_main.kept.tmp-12345678",
-        "my WQ_data_game.tmp-abcdefgh", ".tmp-12345678",
+        "photo.jpg.tmp-EEEEEEEE",       "notes.tmp-12345678",        "WQ_data_main.tmp-1234567",
+        "WQ_data_main.tmp-123456789",   "WQ_data_main.tmp-1234567_", "WQ_data_main.kept.tmp-12345678",
+        "my WQ_data_game.tmp-abcdefgh", "WQ_data_main.bak-12345678", ".tmp-12345678",
     };
     for (const std::string& name : leftovers)
         writeFile(name, "left");
