@@ -8,12 +8,21 @@
 namespace {
 constexpr std::string_view ESCAPED_BREAK = "\\n";
 
-std::string decode(std::string line) {
+// Copied into a new string rather than replaced in place: GCC 12 at -O2 takes the inlined copy of `replace` for one
+// beyond any object's size (-Wstringop-overflow), which it cannot be, as each escape lies within the line.
+std::string decode(std::string_view line) {
     if (line.ends_with('\r') && !line.ends_with("\r\r"))
-        line.pop_back();
-    for (auto found = line.find(ESCAPED_BREAK); found != std::string::npos; found = line.find(ESCAPED_BREAK, found))
-        line.replace(found, ESCAPED_BREAK.size(), "\n");
-    return line;
+        line.remove_suffix(1);
+    std::string decoded;
+    decoded.reserve(line.size());
+    for (std::size_t start = 0;;) {
+        const std::size_t found = line.find(ESCAPED_BREAK, start);
+        decoded += line.substr(start, found - start);
+        if (found == std::string_view::npos)
+            return decoded;
+        decoded += '\n';
+        start = found + ESCAPED_BREAK.size();
+    }
 }
 }
 

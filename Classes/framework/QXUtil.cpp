@@ -161,12 +161,18 @@ std::string fillInNumber(const std::string& line, int number) {
     return result;
 }
 
+// Copied into a new string rather than inserted into in place: GCC 12 at -O2 takes the inlined copy of `insert` for one
+// beyond any object's size (-Wstringop-overflow), which it cannot be, as each comma goes within the digits.
 std::string formatDigitGroups(long long value, int group) {
-    std::string digits = std::to_string(value);
-    const int firstDigit = value < 0 ? 1 : 0;
-    for (int comma = static_cast<int>(digits.size()) - group; group > 0 && comma > firstDigit; comma -= group)
-        digits.insert(comma, ",");
-    return digits;
+    const std::string digits = std::to_string(value);
+    const std::size_t firstDigit = value < 0 ? 1 : 0;
+    std::string grouped;
+    for (std::size_t index = 0; index < digits.size(); ++index) {
+        if (group > 0 && index > firstDigit && (digits.size() - index) % static_cast<std::size_t>(group) == 0)
+            grouped += ',';
+        grouped += digits[index];
+    }
+    return grouped;
 }
 
 std::string formatMoneyYenText(long long amount) {

@@ -94,7 +94,7 @@ Files::Files(Platform& platform, std::vector<std::string> together)
             return;
         }
     }
-    fileSystem_.removeLeftovers(writablePath_);
+    fileSystem_.removeLeftovers(writablePath_, read);
     finishInterruptedChange();
 }
 

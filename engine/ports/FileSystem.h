@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -33,9 +34,10 @@ public:
     /// Replaces `to` in one step, durably.
     virtual std::error_code rename(const std::string& from, const std::string& to) = 0;
     virtual std::error_code remove(const std::string& path) = 0;
-    /// Removes the files that `writeNew` made in the folder, which ends in a slash, when a run ended before they were
-    /// renamed or removed.
-    virtual void removeLeftovers(const std::string& folder) = 0;
+    /// Removes the files that `writeNew` made beside the files of these names in the folder, which ends in a slash,
+    /// when a run ended before they were renamed or removed. Whatever else lies there is another's, however like them
+    /// its name, and stays.
+    virtual void removeLeftovers(const std::string& folder, const std::vector<std::string>& names) = 0;
 };
 
 /// The causes that the system's own error numbers do not name.

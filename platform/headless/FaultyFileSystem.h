@@ -20,6 +20,8 @@ public:
     enum class Fault { None, Fail, FailOnward, Kill };
 
     FaultyFileSystem() : PosixFileSystem(Syncing::Off) {}
+    /// Names its new files as a PosixFileSystem with this seed does.
+    explicit FaultyFileSystem(std::uint32_t seed) : PosixFileSystem(Syncing::Off, seed) {}
 
     /// Counts from now on; `Fault::None` only counts.
     void arm(Fault fault, int operation);

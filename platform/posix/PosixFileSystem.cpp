@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -58,15 +59,22 @@ bool transferAll(std::size_t size, Transfer transfer) {
     return true;
 }
 
-bool isLeftover(std::string_view name) {
-    const std::size_t mark = name.rfind(TEMPORARY_MARK);
-    return mark != std::string_view::npos && mark > 0 && name.size() == mark + TEMPORARY_MARK.size() + RANDOM_LETTERS &&
-           name.find_first_not_of(LETTERS, mark + TEMPORARY_MARK.size()) == std::string_view::npos;
+/// Whether `writeNew` would name a new file so, beside a file of one of these names.
+bool isLeftoverOf(std::string_view name, const std::vector<std::string>& names) {
+    constexpr std::size_t SUFFIX = TEMPORARY_MARK.size() + RANDOM_LETTERS;
+    if (name.size() <= SUFFIX)
+        return false;
+    const std::string_view suffix = name.substr(name.size() - SUFFIX);
+    return suffix.starts_with(TEMPORARY_MARK) &&
+           suffix.find_first_not_of(LETTERS, TEMPORARY_MARK.size()) == std::string_view::npos &&
+           std::ranges::find(names, name.substr(0, name.size() - SUFFIX)) != names.end();
 }
 
 }
 
-PosixFileSystem::PosixFileSystem(Syncing syncing) : syncing_(syncing), names_(std::random_device()()) {}
+PosixFileSystem::PosixFileSystem(Syncing syncing) : PosixFileSystem(syncing, std::random_device()()) {}
+
+PosixFileSystem::PosixFileSystem(Syncing syncing, std::uint32_t seed) : syncing_(syncing), names_(seed) {}
 
 PosixFileSystem::~PosixFileSystem() {
     if (heldFolder_ >= 0)
@@ -196,7 +204,7 @@ std::error_code PosixFileSystem::remove(const std::string& path) {
     return ::unlinkat(place.folder, place.name.c_str(), 0) == 0 ? std::error_code() : lastError(place);
 }
 
-void PosixFileSystem::removeLeftovers(const std::string& folder) {
+void PosixFileSystem::removeLeftovers(const std::string& folder, const std::vector<std::string>& names) {
     const bool held = heldFolder_ >= 0 && folder == heldPath_;
     // A descriptor of its own, whose reading position no other shares.
     const int listed = held ? ::openat(heldFolder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
@@ -210,7 +218,7 @@ void PosixFileSystem::removeLeftovers(const std::string& folder) {
     std::vector<std::string> leftovers;
     for (const dirent* entry = ::readdir(entries); entry != nullptr; entry = ::readdir(entries)) {
         struct stat status {};
-        if (isLeftover(entry->d_name) && ::fstatat(listed, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        if (isLeftoverOf(entry->d_name, names) && ::fstatat(listed, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(status.st_mode))
             leftovers.emplace_back(entry->d_name);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/ports/FileSystem.h"
 
+#include <cstdint>
 #include <random>
 
 namespace engine {
@@ -13,6 +14,8 @@ public:
     enum class Syncing { On, Off };
 
     explicit PosixFileSystem(Syncing syncing = Syncing::On);
+    /// Draws the names of its new files from this seed, so that a test can tell them beforehand.
+    PosixFileSystem(Syncing syncing, std::uint32_t seed);
     PosixFileSystem(const PosixFileSystem&) = delete;
     PosixFileSystem& operator=(const PosixFileSystem&) = delete;
     ~PosixFileSystem() override;
@@ -26,7 +29,7 @@ public:
     std::error_code writeNew(const std::string& path, std::string_view bytes, std::string& made) override;
     std::error_code rename(const std::string& from, const std::string& to) override;
     std::error_code remove(const std::string& path) override;
-    void removeLeftovers(const std::string& folder) override;
+    void removeLeftovers(const std::string& folder, const std::vector<std::string>& names) override;
 
 private:
     /// Where a path lies: a name in a folder that is open, or a path from the working folder.

@@ -39,6 +39,36 @@ TEST_F(StartUp, TheTitleComesThreeSecondsAfterLoadingAndTapsBeforeItDoNothing) {
     EXPECT_EQ(director().getSceneCount(), 1U);
 }
 
+// A start removes what a run that ended while writing left beside the game's files, and nothing that only looks like
+// it, which is another program's or the player's.
+TEST_F(StartUp, RemovesWhatTheGameLeftWhileWritingAndNothingElse) {
+    const std::vector<std::string> leftovers = {"WQ_data_main.tmp-a1B2c3D4", "WQ_data_game.tmp-ZZZZZZZZ",
+                                                "key_values.plist.tmp-00000000", "journal.plist.tmp-abcdefgh"};
+    const std::vector<std::string> others = {
+        "photo.jpg.tmp-EEEEEEEE",       "notes.tmp-12345678",        "WQ_data_main.tmp-1234567",
+        "WQ_data_main.tmp-123456789",   "WQ_data_main.tmp-1234567_", "WQ_data_main.kept.tmp-12345678",
+        "my WQ_data_game.tmp-abcdefgh", "WQ_data_main.bak-12345678", ".tmp-12345678",
+    };
+    for (const std::string& name : leftovers)
+        writeFile(name, "left");
+    for (const std::string& name : others)
+        writeFile(name, "theirs");
+    // Nor is anything but a regular file at a leftover's name taken for one.
+    std::filesystem::create_directory(pathOf("key_values.plist.tmp-folder00"));
+    writeFile("key_values.plist.tmp-folder00/inside", "theirs");
+    writeFile("elsewhere", "theirs");
+    std::filesystem::create_symlink(pathOf("elsewhere"), pathOf("WQ_data_game.tmp-linklink"));
+
+    launch();
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(pathOf(name))) << name;
+    for (const std::string& name : others)
+        EXPECT_EQ(readFile(name), "theirs") << name;
+    EXPECT_EQ(readFile("key_values.plist.tmp-folder00/inside"), "theirs");
+    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("WQ_data_game.tmp-linklink")));
+    EXPECT_EQ(readFile("elsewhere"), "theirs");
+}
+
 TEST_F(StartUp, LeavingBeforeTheLoaderHasRunTouchesNothing) {
     launch();
     player.leaveApp();

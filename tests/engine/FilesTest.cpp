@@ -4,6 +4,7 @@
 #include "platform/headless/FaultyFileSystem.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "support/DeviceTest.h"
+#include "support/NewFileNames.h"
 
 #include <sodium.h>
 #include <sys/stat.h>
@@ -105,8 +106,11 @@ protected:
     using Fault = FaultyFileSystem::Fault;
     using Disk = std::map<std::string, std::optional<std::string>>;
 
+    /// Of the names of its new files.
+    static constexpr std::uint32_t SEED = 7;
+
     HeldFiles() {
-        auto files = std::make_unique<FaultyFileSystem>();
+        auto files = std::make_unique<FaultyFileSystem>(SEED);
         disk_ = files.get();
         device.setFileSystem(std::move(files));
         startProcess();
@@ -116,7 +120,7 @@ protected:
     Files& startProcess() {
         files_.reset();
         device.holdWritableFolder();
-        return files_.emplace(device, std::vector<std::string>{"a", "b", "c", "save", "other"});
+        return files_.emplace(device, std::vector<std::string>{"a", "b", "c", "save", "store", "other"});
     }
 
     void put(const Disk& disk) const {
@@ -443,20 +447,27 @@ TEST_F(HeldFiles, EachFailureNamesItsOwnFileAndCause) {
     EXPECT_EQ(readFile("a"), "0");
 }
 
-// A name where a new file would be written that is taken already, by a link to a file outside or by a folder, changes
-// nothing: a new file has a name that nothing had.
+// A name where a new file would be written that is taken already, by a link to a file outside, by a file or by a
+// folder, changes nothing: a new file has a name that nothing had.
 TEST_F(HeldFiles, WhatLiesAtATemporaryNameIsNeitherFollowedNorInTheWay) {
-    const std::string outside = pathOf("elsewhere/file");
+    // The names that the writes below would take first, each of the two files' in turn.
+    const std::vector<std::string> next = newFileSuffixes(SEED, 4);
+    const std::string link = "save" + next[0];
+    const std::string file = "save" + next[1];
+    const std::string folder = "store" + next[3];
     std::filesystem::create_directory(pathOf("elsewhere"));
     writeFile("elsewhere/file", "theirs");
-    std::filesystem::create_symlink(outside, pathOf("save.tmp"));
-    std::filesystem::create_directory(pathOf("store.tmp"));
+    std::filesystem::create_symlink(pathOf("elsewhere/file"), pathOf(link));
+    writeFile(file, "theirs");
+    std::filesystem::create_directory(pathOf(folder));
     for (const char* name : {"save", "store"}) {
         EXPECT_TRUE(files_->write(pathOf(name), "mine"));
         EXPECT_EQ(readFile(name), "mine");
     }
     EXPECT_EQ(readFile("elsewhere/file"), "theirs");
-    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("save.tmp")));
+    EXPECT_TRUE(std::filesystem::is_symlink(pathOf(link)));
+    EXPECT_EQ(readFile(file), "theirs");
+    EXPECT_TRUE(std::filesystem::is_directory(pathOf(folder)));
 }
 
 // A link where a file should be is not followed, neither to read nor to write, and a pipe is not waited for.

@@ -100,6 +100,28 @@ TEST_F(DataFolderTest, KeepsOutAndIsKeptOutByAnOlderVersion) {
     expectSecondCopyRefused();
 }
 
+// A link where older versions lock their file is not followed: what it leads to is neither made nor locked, and the
+// game plays, held by the lock on the folder. The link is not the game's to remove.
+TEST_F(DataFolderTest, LeavesALinkAtTheOlderVersionsLockFileAndWhatItLeadsTo) {
+    fs::create_directory(pathOf("elsewhere"));
+    writeFile("elsewhere/file", "theirs");
+    for (const char* target : {"elsewhere/file", "elsewhere/nothing"}) {
+        SCOPED_TRACE(target);
+        fs::remove(pathOf(OLDER_LOCK_FILE));
+        fs::create_symlink(pathOf(target), pathOf(OLDER_LOCK_FILE));
+        const auto held = prepareDataFolder(pathOf(""));
+        ASSERT_TRUE(held);
+        EXPECT_TRUE(fs::is_symlink(pathOf(OLDER_LOCK_FILE)));
+        EXPECT_EQ(fs::exists(pathOf(target)), target == std::string("elsewhere/file"));
+        const int file = open(pathOf(target).c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_TRUE(file < 0 || flock(file, LOCK_EX | LOCK_NB) == 0) << "it is locked";
+        if (file >= 0)
+            close(file);
+        expectSecondCopyRefused();
+    }
+    EXPECT_EQ(readFile("elsewhere/file"), "theirs");
+}
+
 // A host, such as a Java activity, may run the game twice in one process, and a lock that outlived the first run would
 // refuse the second.
 TEST_F(DataFolderTest, IsFreeOnceItsCopyHasEnded) {

@@ -122,7 +122,9 @@ void StoryTest::setStageEntry(Lines& lines, StageMain key, int stage, const std:
 }
 
 int StoryTest::tableNumber(StageMain key, int stage) {
-    std::ifstream table(std::string(RESOURCE_PATH) + "db_stage_main_a");
+    // One literal: GCC 12 at -O2 takes the inlined move of a joined string for a copy out of its bounds
+    // (-Warray-bounds).
+    std::ifstream table(RESOURCE_PATH "db_stage_main_a");
     std::string line;
     for (std::size_t index = 0; index <= stageLine(key, stage); ++index)
         std::getline(table, line);

@@ -1,0 +1,183 @@
+#include "platform/posix/PosixFileSystem.h"
+#include "engine/io/Files.h"
+#include "support/DeviceTest.h"
+#include "support/NewFileNames.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What the child reports is read in pieces of this size.
+constexpr std::size_t REPORT_PIECE = 256;
+
+/// The syncs and renames that the thread which makes it asks of the system, while it lives: "sync <path>", with the
+/// size of a file, and "rename <path> to <path>".
+class DiskCalls {
+public:
+    DiskCalls() { current.store(this); }
+    DiskCalls(const DiskCalls&) = delete;
+    DiskCalls& operator=(const DiskCalls&) = delete;
+    ~DiskCalls() { current.store(nullptr); }
+
+    const std::vector<std::string>& get() const { return calls_; }
+
+    /// The recorder of the calling thread, if there is one.
+    static DiskCalls* of(std::thread::id thread) {
+        DiskCalls* calls = current.load();
+        return calls != nullptr && calls->thread_ == thread ? calls : nullptr;
+    }
+    void add(std::string call) { calls_.push_back(std::move(call)); }
+
+private:
+    static inline std::atomic<DiskCalls*> current = nullptr;
+    std::thread::id thread_ = std::this_thread::get_id();
+    std::vector<std::string> calls_;
+};
+
+std::string pathOfDescriptor(int descriptor) {
+    if (descriptor == AT_FDCWD)
+        return fs::current_path();
+    std::error_code error;
+    return fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+}
+
+std::string pathAt(int folder, const char* name) {
+    return name[0] == '/' ? std::string(name) : pathOfDescriptor(folder) + "/" + name;
+}
+
+template <class Function>
+Function next(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}
+
+// These stand in for the C library's, which they call, for the whole test program: they only record, and only while a
+// test's recorder is there. The sanitizers' runtime intercepts neither.
+extern "C" int fsync(int descriptor) {
+    static const auto real = next<int (*)(int)>("fsync");
+    const int result = real(descriptor);
+    const int number = errno;
+    if (DiskCalls* calls = DiskCalls::of(std::this_thread::get_id())) {
+        struct stat status {};
+        const bool isFile = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+        calls->add("sync " + pathOfDescriptor(descriptor) +
+                   (isFile ? ", " + std::to_string(status.st_size) + " bytes" : ""));
+    }
+    errno = number;
+    return result;
+}
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+    static const auto real = next<int (*)(int, const char*, int, const char*)>("renameat");
+    const std::string fromPath = DiskCalls::of(std::this_thread::get_id()) ? pathAt(fromFolder, from) : "";
+    const int result = real(fromFolder, from, toFolder, to);
+    const int number = errno;
+    if (DiskCalls* calls = DiskCalls::of(std::this_thread::get_id()))
+        calls->add("rename " + fromPath + " to " + pathAt(toFolder, to));
+    errno = number;
+    return result;
+}
+
+namespace {
+
+class RealFiles : public DeviceTest {
+protected:
+    static constexpr std::uint32_t SEED = 11;
+
+    RealFiles() {
+        device.setFileSystem(std::make_unique<PosixFileSystem>(PosixFileSystem::Syncing::On, SEED));
+        device.holdWritableFolder();
+    }
+
+    /// Runs `report` in a child process, and gives what it said.
+    static std::string reportOfChild(const std::function<std::string()>& report) {
+        std::array<int, 2> pipe{};
+        EXPECT_EQ(::pipe(pipe.data()), 0);
+        const pid_t child = fork();
+        EXPECT_GE(child, 0);
+        if (child == 0) {
+            close(pipe[0]);
+            const std::string said = report();
+            const bool written = write(pipe[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+            _exit(written ? 0 : 1);
+        }
+        close(pipe[1]);
+        std::string said;
+        std::array<char, REPORT_PIECE> bytes{};
+        for (ssize_t count; (count = read(pipe[0], bytes.data(), bytes.size())) > 0;)
+            said.append(bytes.data(), static_cast<std::size_t>(count));
+        close(pipe[0]);
+        int status = 0;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(status, 0);
+        return said;
+    }
+};
+
+// A power cut at any point finds the change whole: each new file is on the disk before it takes the old one's name,
+// that name is on the disk before the next step, and the journal is before any file of the change.
+TEST_F(RealFiles, ASaveOfTwoFilesSyncsEachNewFileBeforeItsRenameAndTheFolderAfter) {
+    writeFile("a", "old a");
+    writeFile("b", "old b");
+    Files files(device);
+    const std::string folder = fs::canonical(pathOf(""));
+    const std::vector<std::string> suffixes = newFileSuffixes(SEED, 3);
+    const std::string journal = folder + "/" + Files::JOURNAL_NAME;
+
+    DiskCalls calls;
+    ASSERT_TRUE(files.writeTogether({{pathOf("a"), "new a!"}, {pathOf("b"), "new b!!"}}));
+    EXPECT_THAT(calls.get(),
+                ElementsAre(testing::StartsWith("sync " + journal + suffixes[0] + ", "),
+                            "rename " + journal + suffixes[0] + " to " + journal, "sync " + folder,
+                            "sync " + folder + "/a" + suffixes[1] + ", 6 bytes",
+                            "rename " + folder + "/a" + suffixes[1] + " to " + folder + "/a", "sync " + folder,
+                            "sync " + folder + "/b" + suffixes[2] + ", 7 bytes",
+                            "rename " + folder + "/b" + suffixes[2] + " to " + folder + "/b", "sync " + folder));
+    EXPECT_THAT(calls.get().front(), testing::Not(testing::EndsWith(", 0 bytes")));
+}
+
+// A file may take fewer bytes than it was given, and refuse the rest, as it does beyond the limit of a file's size.
+TEST_F(RealFiles, AWriteThatTheFileTakesOnlyPartOfFailsAndLeavesTheOldFileWhole) {
+    constexpr rlim_t LIMIT = 100;
+    writeFile("save", "old");
+    const std::string report = reportOfChild([this] {
+        // Beyond the limit, a write fails with EFBIG instead of ending the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || (limit.rlim_cur = LIMIT, setrlimit(RLIMIT_FSIZE, &limit)) != 0)
+            return std::string("could not limit the size of a file");
+        Files files(device, {"save"});
+        if (files.write(pathOf("save"), std::string(2 * LIMIT, 'n')))
+            return std::string("written");
+        files.reportFailedWrites();
+        const std::vector<std::string> errors = takeErrors();
+        return errors.empty() ? std::string("refused without a word") : errors.front();
+    });
+    EXPECT_EQ(report, "cannot write " + pathOf("save") + ": File too large");
+    EXPECT_EQ(readFile("save"), "old");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(pathOf("")))
+        names.push_back(entry.path().filename());
+    EXPECT_THAT(names, ElementsAre("save")) << "nothing is left beside it";
+}
+
+}
