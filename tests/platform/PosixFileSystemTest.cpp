@@ -138,7 +138,7 @@ protected:
 TEST_F(RealFiles, ASaveOfTwoFilesSyncsEachNewFileBeforeItsRenameAndTheFolderAfter) {
     writeFile("a", "old a");
     writeFile("b", "old b");
-    Files files(device);
+    Files files(device, {"a", "b"});
     const std::string folder = fs::canonical(pathOf(""));
     const std::vector<std::string> suffixes = newFileSuffixes(SEED, 3);
     const std::string journal = folder + "/" + Files::JOURNAL_NAME;
