@@ -292,6 +292,18 @@ std::optional<std::string> Files::setAside(const std::string& path) const {
     return fileSystem_.rename(path, kept) ? std::nullopt : std::optional(kept);
 }
 
+std::error_code Files::keepCopy(const std::string& path, std::string& kept) {
+    kept = path + ".kept";
+    for (int number = 2; fileSystem_.exists(kept); ++number)
+        kept = format("%s.kept%d", path.c_str(), number);
+    const std::optional<std::string> bytes = fileSystem_.read(path);
+    if (!bytes)
+        return fileSystem_.exists(path) ? std::error_code(FileError::Unreadable)
+                                        : std::make_error_code(std::errc::no_such_file_or_directory);
+    // Through a new file, so that a copy is never found torn.
+    return replace(kept, *bytes);
+}
+
 void Files::reportBadAsset(const char* kind, const std::string& name) {
     if (reported_.insert(name).second)
         logError("the %s \"%s\" is %s", kind, name.c_str(), exists(name) ? "damaged" : "missing");
