@@ -53,6 +53,7 @@ bool GameDM::init() {
         return true;
     if (hasProgress)
         upgrade();
+    foundAGame_ = hasProgress && !DEBUG_DB_FORCE_INIT && !isNewGame();
     if (!hasProgress || DEBUG_DB_FORCE_INIT)
         setInitDataAll();
     if (DEBUG_DB_SET_PARAM)
@@ -190,6 +191,14 @@ void GameDM::setInitGameData() {
     initVolumeLevelSE();
     initVolumeLevelVOICE();
     initNotifEnabled();
+}
+
+bool GameDM::isNewGame() const {
+    for (const save::File file : {save::File::Main, save::File::Game})
+        for (const save::Key& key : save::keysOf(file))
+            if (get(key) != key.initial)
+                return false;
+    return true;
 }
 
 void GameDM::resetBoth(const save::Key& key) {

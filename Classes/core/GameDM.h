@@ -4,6 +4,9 @@
 #include "core/SaveKeys.h"
 #include "framework/Creatable.h"
 
+#include <array>
+#include <string>
+
 /// The player's progress. Setters change the memory only: a file is written when somebody asks for it. Whatever a file
 /// holds and whatever a setter is given, every value stays in the range that SaveKeys.h gives it.
 class GameDM final : public engine::Node, public Creatable<GameDM> {
@@ -18,6 +21,11 @@ public:
     /// Loads and upgrades the files, or makes them. Once a file that cannot be read for a passing cause has stopped
     /// the start, neither.
     bool init() override;
+    /// Whether this start found a game in the files: progress in the main file, of which some entry is not as a new
+    /// game begins. The defaults that a start writes when it begins anew are none, also after it is killed.
+    bool foundAGame() const { return foundAGame_; }
+    /// Of the main file and the game file.
+    std::array<std::string, 2> getPaths() const { return {main_.getPath(), game_.getPath()}; }
 
     /// Says whether the main file held anything.
     bool loadMainData();
@@ -208,11 +216,13 @@ private:
     bool hasBit(const save::Key& key, int bit) const { return checkBitFlag(get(key), bit); }
     void setBit(const save::Key& key, int bit, bool on) { set(key, setBitFlag(get(key), bit, on)); }
     void resetBoth(const save::Key& key);
+    bool isNewGame() const;
     void upgrade();
     bool save(bool main, bool game);
 
     SaveFile main_{MAIN_FILE_NAME};
     SaveFile game_{GAME_FILE_NAME};
+    bool foundAGame_ = false;
     bool infoTypeMovie_ = true;
     bool movieTypeExpL_ = false;
     bool debugExExtra_ = false;

@@ -1,7 +1,9 @@
 #include "core/OldGameDM.h"
 
 #include "core/GameDM.h"
+#include "engine/Services.h"
 #include "engine/base/Log.h"
+#include "engine/io/Files.h"
 #include "framework/QXUtil.h"
 
 using namespace engine;
@@ -25,6 +27,15 @@ void copy(OldGameDM::Number value, const save::Key& key) {
     if (value)
         gdm()->set(key, *value);
 }
+
+// The copy would replace a game when this start found one in the current files (GameDM found progress in the main
+// file, and not just the defaults that a start writes when it begins anew), unless they are the copy's own: once both
+// notes are there, they hold the copy already, and whatever was played since, which the copy leaves alone. A fresh
+// start, with no main file or an empty one, has nothing to lose, nor has one that was killed before the copy was
+// written over the defaults that it had written.
+bool replacesAGame() {
+    return gdm()->foundAGame() && !(gdm()->get(MAIN_COPIED) && gdm()->get(GAME_COPIED));
+}
 }
 
 bool OldGameDM::init() {
@@ -39,6 +50,8 @@ bool OldGameDM::init() {
 
 void OldGameDM::DataConvert() {
     loadDataAll();
+    if (replacesAGame() && !keepGameInProgress())
+        return;
     if (!gdm()->get(MAIN_COPIED))
         copyMainData();
     if (!gdm()->get(GAME_COPIED))
@@ -47,6 +60,27 @@ void OldGameDM::DataConvert() {
     gdm()->set(GAME_COPIED, true);
     if (gdm()->saveDataAll() && markAsConverted())
         dropNotes();
+}
+
+bool OldGameDM::keepGameInProgress() const {
+    const auto [mainPath, gamePath] = gdm()->getPaths();
+    std::string kept;
+    for (const std::string& path : {mainPath, gamePath}) {
+        // The progress was found in the main file; the game file may be missing, and then has nothing to keep.
+        if (path == gamePath && !files().exists(path))
+            continue;
+        std::string copy;
+        if (const std::error_code error = files().keepCopy(path, copy)) {
+            logError("The save files of the previous version in %s are not copied over the game in progress, which "
+                     "plays on as it is, since %s cannot be copied to %s: %s",
+                     main_.getPath().c_str(), path.c_str(), copy.c_str(), error.message().c_str());
+            return false;
+        }
+        kept += (kept.empty() ? "" : " and ") + copy;
+    }
+    logError("The save files of the previous version in %s are copied over the game in progress, which is kept as %s",
+             main_.getPath().c_str(), kept.c_str());
+    return true;
 }
 
 void OldGameDM::copyMainData() const {

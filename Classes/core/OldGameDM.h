@@ -11,7 +11,8 @@ public:
     using Number = std::optional<int>;
 
     bool init() override;
-    /// Copies, writes the current files, and only then marks the old ones as converted.
+    /// Copies, writes the current files, and only then marks the old ones as converted. A game in progress in the
+    /// current files is first kept beside them; if it cannot be, nothing is copied.
     void DataConvert();
 
     /// Says whether the old main file held anything.
@@ -55,6 +56,8 @@ public:
 private:
     static std::string keyOf(const char* name, CharaType chara);
 
+    /// Copies the current files aside, whole; says whether they are kept. Either way, one line of error tells it.
+    bool keepGameInProgress() const;
     void copyMainData() const;
     void copyEndings(CharaType chara) const;
     void copyGameData() const;

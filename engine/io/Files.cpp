@@ -471,6 +471,20 @@ std::optional<std::string> Files::setAside(const std::string& path) const {
     return fileSystem_.rename(path, kept) ? std::nullopt : std::optional(kept);
 }
 
+std::error_code Files::keepCopy(const std::string& path, std::string& kept) {
+    kept = path + ".kept";
+    for (int number = 2; fileSystem_.exists(kept); ++number)
+        kept = format("%s.kept%d", path.c_str(), number);
+    if (stopped_)
+        return FileError::Stopped;
+    // What the game plays from: for a file of a change that is not finished yet, what the change is to put there.
+    const Read read = readWithCause(path);
+    if (!read.bytes)
+        return read.error;
+    // Through a new file, so that a copy is never found torn.
+    return replace(kept, *read.bytes);
+}
+
 void Files::reportBadAsset(const char* kind, const std::string& name) {
     if (reported_.insert(name).second)
         logError("the %s \"%s\" is %s", kind, name.c_str(), exists(name) ? "damaged" : "missing");

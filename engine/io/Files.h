@@ -82,6 +82,9 @@ public:
 
     /// Renames a file so that it is not overwritten, never over an earlier one. Gives its new path.
     std::optional<std::string> setAside(const std::string& path) const;
+    /// Copies a file to the name that `setAside` would give it, through a new file, and leaves the file as it is. Gives
+    /// the copy's path in `kept`, also when the copy cannot be made.
+    [[nodiscard]] std::error_code keepCopy(const std::string& path, std::string& kept);
 
     /// Logs one line of error about an asset, the first time only. `kind` is a word such as "picture".
     void reportBadAsset(const char* kind, const std::string& name);

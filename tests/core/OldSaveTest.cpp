@@ -5,7 +5,12 @@
 #include "platform/headless/FaultyFileSystem.h"
 #include "story/StoryTest.h"
 
+#include <functional>
+#include <map>
+
 using namespace engine;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -18,6 +23,13 @@ constexpr int CURRENT_FOOD = 50;
 constexpr int LATER_ITEMS = 40;
 constexpr int ALL_FIRST_PLAYS = 0b111;
 constexpr int BOTH_HEROINES = 0b11;
+// A game in progress in the current files, well beyond the old save.
+constexpr int PLAYED_STAGE = 6;
+constexpr int PLAYED_FOOD = 4321;
+constexpr int PLAYED_ITEMS = 37;
+/// What the line says when a game in progress is kept before the old save is copied over it.
+constexpr const char* KEPT = "copied over the game in progress, which is kept as";
+constexpr const char* NOT_KEPT = "not copied over the game in progress";
 
 /// A player of the previous version, well into the game.
 ValueMap oldMain() {
@@ -53,6 +65,26 @@ protected:
         writeEntries(OLD_GAME_FILE, game);
     }
 
+    void writeGameInProgress() { writeProgress({.stage = PLAYED_STAGE, .food = PLAYED_FOOD, .items = PLAYED_ITEMS}); }
+    static void expectTheGameInProgress() {
+        EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), PLAYED_STAGE);
+        EXPECT_EQ(gdm()->getFoodNormal(), PLAYED_FOOD);
+        EXPECT_EQ(gdm()->getItemBonusStage(), PLAYED_ITEMS);
+    }
+    static void expectTheOldSave() {
+        EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), OLD_STAGE);
+        EXPECT_EQ(gdm()->getFoodNormal(), OLD_FOOD);
+        EXPECT_EQ(gdm()->getItemBonusStage(), OLD_ITEMS);
+    }
+    /// The names of the copies in the folder, with their bytes.
+    std::map<std::string, std::string> keptFiles() const {
+        std::map<std::string, std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(pathOf("")))
+            if (const std::string name = entry.path().filename(); name.find(".kept") != std::string::npos)
+                kept[name] = readFile(name);
+        return kept;
+    }
+
     /// Every write of that file fails until `unblock`.
     void block(const std::string& file) const { files_->refuse(file); }
     void unblock(const std::string&) const { files_->stopRefusing(); }
@@ -73,6 +105,7 @@ TEST_F(OldSave, IsCopiedOverTheCurrentSaveWrittenAndThenMarked) {
     const std::string oldGameBytes = readFile(OLD_GAME_FILE);
 
     launchToTitle();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(KEPT)));
     EXPECT_EQ(savedMain("InitializePlay"), ALL_FIRST_PLAYS);
     EXPECT_EQ(savedMain("ShowAttention"), BOTH_HEROINES);
     EXPECT_EQ(savedMain("ShowSerifAttention"), BOTH_HEROINES);
@@ -128,7 +161,7 @@ TEST_F(OldSave, AMarkThatCannotBeWrittenNeverLetsTheOldValuesBackOverLaterProgre
     writeOldSave();
     block(OLD_MAIN_FILE);
     start();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(OLD_MAIN_FILE)));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(KEPT), HasSubstr("cannot write " + pathOf(OLD_MAIN_FILE))));
     EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), OLD_VERSION);
     EXPECT_EQ(gdm()->getItemBonusStage(), OLD_ITEMS);
     ASSERT_TRUE(isPlaying());
@@ -137,8 +170,11 @@ TEST_F(OldSave, AMarkThatCannotBeWrittenNeverLetsTheOldValuesBackOverLaterProgre
     gdm()->setItemBonusStage(LATER_ITEMS);
     gdm()->setCharaStageNow(CharaType::A, OLD_STAGE + 1);
     gdm()->saveDataAll();
+    const std::map<std::string, std::string> kept = keptFiles();
     restart();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(OLD_MAIN_FILE)));
+    // The current files hold the copy now: they are not kept again.
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot write " + pathOf(OLD_MAIN_FILE))));
+    EXPECT_EQ(keptFiles(), kept);
     EXPECT_EQ(gdm()->getItemBonusStage(), LATER_ITEMS);
     EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), OLD_STAGE + 1);
 
@@ -218,6 +254,7 @@ TEST_F(OldSave, AMissingOrDamagedValueIsSkippedAndTheRestCopied) {
         writeOldSave(files[0], files[1]);
 
         launchToTitle();
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(KEPT)));
         EXPECT_EQ(saved(each.currentFile, each.currentKey), each.expected);
         // Everything else is copied.
         EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), CONVERTED);
@@ -234,6 +271,7 @@ TEST_F(OldSave, AnOldMainFileWithoutTheGameFileCopiesWhatItHas) {
     writeProgress({.stage = CURRENT_STAGE, .food = CURRENT_FOOD});
     writeEntries(OLD_MAIN_FILE, oldMain());
     launchToTitle();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(KEPT)));
     EXPECT_EQ(savedMain("CharaStageNow1"), OLD_STAGE);
     EXPECT_EQ(savedGame("FoodNormal"), CURRENT_FOOD);
     EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), CONVERTED);
@@ -247,6 +285,122 @@ TEST_F(OldSave, AnOldMainFileWithoutTheGameFileCopiesWhatItHas) {
         EXPECT_EQ(readFile(OLD_MAIN_FILE), bytes);
     }
     EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(OldSave, AGameInProgressIsKeptAsItWasBeforeTheOldSaveIsCopiedOverItAndThatIsTold) {
+    writeGameInProgress();
+    writeOldSave();
+    const std::string mainBytes = readFile(MAIN_FILE);
+    const std::string gameBytes = readFile(GAME_FILE);
+
+    restart();
+    const std::string main = pathOf(MAIN_FILE);
+    const std::string game = pathOf(GAME_FILE);
+    EXPECT_THAT(takeErrors(), ElementsAre("The save files of the previous version in " + pathOf(OLD_MAIN_FILE) +
+                                          " are copied over the game in progress, which is kept as " + main +
+                                          ".kept and " + game + ".kept"));
+    const std::map<std::string, std::string> kept{{MAIN_FILE + std::string(".kept"), mainBytes},
+                                                  {GAME_FILE + std::string(".kept"), gameBytes}};
+    EXPECT_EQ(keptFiles(), kept);
+    expectTheOldSave();
+    EXPECT_EQ(savedMain("CharaStageNow1"), OLD_STAGE);
+    EXPECT_EQ(savedGame("FoodNormal"), OLD_FOOD);
+    EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), CONVERTED);
+    EXPECT_TRUE(isPlaying());
+
+    // The next start has nothing more to copy, nor to keep.
+    restart();
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_EQ(keptFiles(), kept);
+    expectTheOldSave();
+}
+
+TEST_F(OldSave, AGameInProgressIsNeverKeptOverAnEarlierCopy) {
+    writeGameInProgress();
+    writeOldSave();
+    writeFile(MAIN_FILE + std::string(".kept"), "an earlier main file");
+    writeFile(GAME_FILE + std::string(".kept"), "an earlier game file");
+    writeFile(GAME_FILE + std::string(".kept2"), "a later game file");
+    std::map<std::string, std::string> kept = keptFiles();
+    kept[MAIN_FILE + std::string(".kept2")] = readFile(MAIN_FILE);
+    kept[GAME_FILE + std::string(".kept3")] = readFile(GAME_FILE);
+
+    restart();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(pathOf(MAIN_FILE) + ".kept2 and " + pathOf(GAME_FILE) + ".kept3")));
+    EXPECT_EQ(keptFiles(), kept);
+    expectTheOldSave();
+}
+
+TEST_F(OldSave, AGameInProgressThatCannotBeKeptPlaysOnAndTheOldSaveWaitsUnmarked) {
+    struct Case {
+        const char* fault;
+        std::function<void(FaultyFileSystem&)> arm;
+        /// What the line says of the copy that fails.
+        std::string told;
+    };
+    const Case cases[] = {
+        {"the main file's copy is refused",
+         [](FaultyFileSystem& disk) { disk.refuse(MAIN_FILE + std::string(".kept")); },
+         pathOf(MAIN_FILE) + " cannot be copied to " + pathOf(MAIN_FILE) + ".kept: Operation not permitted"},
+        {"the game file's copy is refused",
+         [](FaultyFileSystem& disk) { disk.refuse(GAME_FILE + std::string(".kept")); },
+         pathOf(GAME_FILE) + " cannot be copied to " + pathOf(GAME_FILE) + ".kept: Operation not permitted"},
+        {"the disk is full", [](FaultyFileSystem& disk) { disk.setFull(true); }, "No space left on device"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.fault);
+        player.kill();
+        std::filesystem::remove_all(pathOf(""));
+        std::filesystem::create_directory(pathOf(""));
+        writeGameInProgress();
+        writeOldSave();
+        const std::string mainBytes = readFile(MAIN_FILE);
+        const std::string gameBytes = readFile(GAME_FILE);
+        const std::string oldMainBytes = readFile(OLD_MAIN_FILE);
+        each.arm(*files_);
+
+        launchToTitle();
+        // A full disk also refuses the save that follows, which is told apart.
+        EXPECT_THAT(takeErrors(), Contains(AllOf(HasSubstr(pathOf(OLD_MAIN_FILE)), HasSubstr(NOT_KEPT),
+                                                 HasSubstr(each.told), testing::Not(HasSubstr("kept as"))))
+                                      .Times(1));
+        EXPECT_EQ(readFile(OLD_MAIN_FILE), oldMainBytes);
+        EXPECT_EQ(readFile(MAIN_FILE), mainBytes);
+        EXPECT_EQ(readFile(GAME_FILE), gameBytes);
+        tapTitle();
+        ASSERT_TRUE(isPlaying());
+        expectTheGameInProgress();
+        takeErrors();
+
+        // Once it can be kept, it is, and the old save is copied over it.
+        files_->stopRefusing();
+        files_->setFull(false);
+        restart();
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(KEPT)));
+        EXPECT_THAT(keptFiles(), Contains(testing::Pair(testing::StartsWith(MAIN_FILE), mainBytes)));
+        EXPECT_THAT(keptFiles(), Contains(testing::Pair(testing::StartsWith(GAME_FILE), gameBytes)));
+        expectTheOldSave();
+        EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), CONVERTED);
+    }
+}
+
+TEST_F(OldSave, IsCopiedWithoutAKeptCopyOverAStartThatWentNoFurtherThanTheTitle) {
+    for (const bool title : {false, true}) {
+        SCOPED_TRACE(title ? "after a start that went no further than the title" : "at the first start");
+        player.kill();
+        std::filesystem::remove_all(pathOf(""));
+        std::filesystem::create_directory(pathOf(""));
+        // Its files hold what a new game begins with, as those of a start that was killed before the copy.
+        if (title)
+            launchToTitle();
+        writeOldSave();
+
+        restart();
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        EXPECT_THAT(keptFiles(), IsEmpty());
+        expectTheOldSave();
+        EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), CONVERTED);
+    }
 }
 
 }
