@@ -22,9 +22,11 @@ KeyValueStore::KeyValueStore(Files& files) : files_(files), path_(files.getWrita
         const std::optional<std::string> kept = files_.setAside(path_);
         awaitsSettingAside_ = !kept;
         if (kept)
-            logError("cannot read %s; it is kept as %s", path_.c_str(), kept->c_str());
+            logError("cannot read %s: %s; it is kept as %s", path_.c_str(), stored.error.message().c_str(),
+                     kept->c_str());
         else
-            logError("can neither read nor move %s; it is not saved over", path_.c_str());
+            logError("can neither read nor move %s (%s); it is not saved over", path_.c_str(),
+                     stored.error.message().c_str());
     }
 }
 
