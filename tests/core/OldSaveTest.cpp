@@ -287,6 +287,34 @@ TEST_F(OldSave, AnOldMainFileWithoutTheGameFileCopiesWhatItHas) {
     EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
+// An old file that cannot be read now, for a cause that passes, is no verdict on it: the start ends with one line that
+// names it, nothing is marked, and the next start, once it can be read, copies the whole old save.
+TEST_F(OldSave, AnOldFileThatCannotBeReadNowEndsTheStartAndIsCopiedWholeAtTheNext) {
+    const std::error_code cause = std::make_error_code(std::errc::io_error);
+    for (const char* name : {OLD_MAIN_FILE, OLD_GAME_FILE}) {
+        SCOPED_TRACE(name);
+        player.kill();
+        std::filesystem::remove_all(pathOf(""));
+        std::filesystem::create_directory(pathOf(""));
+        writeOldSave();
+        const std::string oldMainBytes = readFile(OLD_MAIN_FILE);
+        files_->failReading(name, cause);
+
+        player.launch(createApplication({}));
+        player.wait(4s);
+        EXPECT_FALSE(player.isRunning());
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(testing::StartsWith("cannot read " + pathOf(name) + ": " + cause.message())));
+        EXPECT_EQ(readFile(OLD_MAIN_FILE), oldMainBytes) << "marked as copied";
+
+        files_->stopFailingReads();
+        restart();
+        takeErrors();
+        expectTheOldSave();
+        EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), CONVERTED);
+    }
+}
+
 TEST_F(OldSave, AGameInProgressIsKeptAsItWasBeforeTheOldSaveIsCopiedOverItAndThatIsTold) {
     writeGameInProgress();
     writeOldSave();

@@ -120,7 +120,8 @@ protected:
     Files& startProcess() {
         files_.reset();
         device.holdWritableFolder();
-        return files_.emplace(device, std::vector<std::string>{"a", "b", "c", "save", "store", "other"});
+        return files_.emplace(
+            device, std::vector<std::string>{"a", "b", "c", "save", "store", "other", KeyValueStore::FILE_NAME});
     }
 
     void put(const Disk& disk) const {
@@ -445,6 +446,81 @@ TEST_F(HeldFiles, EachFailureNamesItsOwnFileAndCause) {
                             pathOf(Files::JOURNAL_NAME) + ": what lies there cannot be read, and is kept as it is"));
     EXPECT_EQ(readFile(Files::JOURNAL_NAME), "damaged");
     EXPECT_EQ(readFile("a"), "0");
+}
+
+// Killed with a change under way, then started on a disk that could neither finish nor undo it: the run plays on from
+// the whole change. A later write of another file that fails must not take the change back under it, or the next save
+// of one of its files lands beside the others as they were before.
+TEST_F(HeldFiles, AChangeTheStartCouldNotFinishIsNotUndoneUnderThePlayByALaterWriteThatFails) {
+    const Disk before{{"a", "old a"}, {"b", "old b"}};
+    put(before);
+    // Killed once the journal is in place: its write, its sync and its rename.
+    disk_->arm(Fault::Kill, 4);
+    static_cast<void>(files_->writeTogether(replacementsOf({{"a", "new a"}, {"b", "new b"}})));
+    disk_->arm(Fault::FailOnward, 1);
+    startProcess();
+    disk_->arm(Fault::None, 0);
+    takeErrors();
+    ASSERT_EQ(files_->read(pathOf("a")), "new a");
+    ASSERT_EQ(files_->read(pathOf("b")), "new b");
+
+    disk_->refuse("c");
+    EXPECT_FALSE(files_->write(pathOf("c"), "c"));
+    disk_->stopRefusing();
+    files_->reportFailedWrites();
+    takeErrors();
+    EXPECT_EQ(files_->read(pathOf("a")), "new a");
+    EXPECT_EQ(files_->read(pathOf("b")), "new b");
+
+    // The game saves b, which it has played on from the new a.
+    ASSERT_TRUE(files_->write(pathOf("b"), "later b"));
+    startProcess();
+    EXPECT_EQ(look(before), (Disk{{"a", "new a"}, {"b", "later b"}}));
+}
+
+// A value staged to reach the disk with a file goes with it. When that change could be neither made nor undone, and
+// then a value of the store is written at once, the change that is finished must still hold the staged value.
+TEST_F(HeldFiles, AStagedValueStaysInAnUnfinishedChangeWhenTheStoreIsWrittenAtOnce) {
+    const std::string store = KeyValueStore::FILE_NAME;
+    put({{"a", "0"}, {store, toPropertyList({})}});
+    KeyValueStore values(*files_);
+    values.stageInteger("staged", 1);
+    const std::optional<Files::Replacement> staged = values.takeStagedWrite();
+    ASSERT_TRUE(staged);
+    // The journal, a and the store take three operations each, the store refusing its rename; removing its new file
+    // is the tenth, and undoing a fails at its sync, the twelfth.
+    disk_->refuse(store);
+    disk_->arm(Fault::Fail, 12);
+    const bool written = files_->writeTogether({{pathOf("a"), "1"}, *staged});
+    values.endStagedWrite(written);
+    disk_->stopRefusing();
+    disk_->arm(Fault::None, 0);
+    files_->reportFailedWrites();
+    takeErrors();
+    ASSERT_FALSE(written);
+    ASSERT_EQ(files_->read(pathOf("a")), "1") << "the change is to be finished";
+
+    EXPECT_TRUE(values.setInteger("other", 2));
+    startProcess();
+    EXPECT_EQ(readFile("a"), "1");
+    EXPECT_EQ(KeyValueStore(*files_).getInteger("staged"), 1) << "a is there without the value staged with it";
+}
+
+// A journal that is there, left behind by an earlier change, cannot be read now: it is that which stops the write.
+TEST_F(HeldFiles, AJournalThatCannotBeReadNowIsNamedAsWhatStopsTheWrite) {
+    put({{"a", "0"}, {"b", "0"}});
+    ASSERT_TRUE(files_->writeTogether(replacementsOf({{"a", "1"}, {"b", "1"}})));
+    disk_->arm(Fault::Fail, disk_->getOperationCount());
+    ASSERT_TRUE(files_->writeTogether(replacementsOf({{"a", "2"}, {"b", "2"}})));
+    disk_->arm(Fault::None, 0);
+    takeErrors();
+    ASSERT_TRUE(std::filesystem::exists(pathOf(Files::JOURNAL_NAME)));
+
+    disk_->failReading(Files::JOURNAL_NAME, std::make_error_code(std::errc::io_error));
+    EXPECT_FALSE(files_->writeTogether(replacementsOf({{"a", "3"}, {"b", "3"}})));
+    files_->reportFailedWrites();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(pathOf(Files::JOURNAL_NAME) + ": Input/output error")));
+    EXPECT_EQ(look({{"a", ""}, {"b", ""}}), (Disk{{"a", "2"}, {"b", "2"}}));
 }
 
 // A name where a new file would be written that is taken already, by a link to a file outside, by a file or by a
