@@ -50,6 +50,8 @@ bool OldGameDM::init() {
 
 void OldGameDM::DataConvert() {
     loadDataAll();
+    if (files().hasStopped())
+        return;
     if (replacesAGame() && !keepGameInProgress())
         return;
     if (!gdm()->get(MAIN_COPIED))
@@ -121,8 +123,20 @@ bool OldGameDM::markAsConverted() {
 }
 
 bool OldGameDM::loadMainData() {
-    main_.load();
-    return !main_.isEmpty();
+    load(main_);
+    return !main_.isEmpty() && !files().hasStopped();
+}
+
+void OldGameDM::loadGameData() {
+    load(game_);
+}
+
+void OldGameDM::load(SaveFile& file) {
+    // A damaged file reads as none, as a missing one does. One that cannot be read now, for a passing cause, is no
+    // verdict on the old save: the start ends, and the next one copies the whole of it.
+    const std::error_code error = file.load();
+    if (error && !isDamage(error))
+        files().stopStart(file.getPath(), error);
 }
 
 void OldGameDM::loadDataAll() {

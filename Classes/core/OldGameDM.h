@@ -17,7 +17,7 @@ public:
 
     /// Says whether the old main file held anything.
     bool loadMainData();
-    void loadGameData() { game_.load(); }
+    void loadGameData();
     void loadDataAll();
     bool saveMainData() { return main_.save(); }
     bool saveGameData() { return game_.save(); }
@@ -62,6 +62,7 @@ private:
     void copyEndings(CharaType chara) const;
     void copyGameData() const;
     bool markAsConverted();
+    static void load(SaveFile& file);
 
     SaveFile main_{"xxx_data_main"};
     SaveFile game_{"xxx_data_game"};

@@ -208,9 +208,9 @@ bool Files::writeTogether(const std::vector<Replacement>& files) {
     } else if (entries.size() == 1 && carried == 0 && (isAlone || !journalLeft_)) {
         culprit = pathOf(entries.front().name);
         error = replace(culprit, entries.front().bytes);
-    } else if ((error = writeJournal(entries))) {
-        // A journal that can neither be read nor moved is to blame itself.
-        if (error == FileError::Unreadable)
+    } else if (bool isJournals = false; (error = writeJournal(entries, isJournals))) {
+        // A journal that cannot be read, nor moved, is to blame itself.
+        if (isJournals)
             culprit = getJournalPath();
     } else {
         std::size_t done = 0;
@@ -219,8 +219,9 @@ bool Files::writeTogether(const std::vector<Replacement>& files) {
         if (error)
             culprit = pathOf(entries[done].name);
         // Until it is undone, the journal is there to finish the change at the next start, and reads give what it
-        // is to put in its files.
-        if (error && undo(entries, std::max(done, carried)))
+        // is to put in its files. A change that this write carried is never undone under the play that goes on from
+        // it: it stays unfinished, now with this write's files.
+        if (error && (carried > 0 || undo(entries, done)))
             unfinished_ = std::move(entries);
         else
             closeJournal();
@@ -294,12 +295,16 @@ std::error_code Files::undo(const std::vector<Entry>& entries, std::size_t count
     return first;
 }
 
-std::error_code Files::writeJournal(const std::vector<Entry>& entries) {
+std::error_code Files::writeJournal(const std::vector<Entry>& entries, bool& isJournals) {
     const std::string journal = getJournalPath();
+    isJournals = true;
     // One that could not be read is kept, and is not written over.
     if (journalAwaitsSettingAside_ && fileSystem_.exists(journal) && !setAside(journal))
         return FileError::Unreadable;
     journalAwaitsSettingAside_ = false;
+    if (const std::error_code error = makeWay(journal))
+        return error;
+    isJournals = false;
     ValueVector files;
     for (const Entry& entry : entries) {
         ValueMap file{{KEY_NAME, entry.name}, {KEY_BYTES, toData(entry.bytes)}};

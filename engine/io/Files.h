@@ -111,7 +111,8 @@ private:
     std::error_code replace(const std::string& path, std::string_view bytes);
     /// Gives each file what it held before the change; the first cause of a failure, if any.
     std::error_code undo(const std::vector<Entry>& entries, std::size_t count);
-    std::error_code writeJournal(const std::vector<Entry>& entries);
+    /// `isJournals` tells whether a failure is the journal's own, which lies there and cannot be read or moved.
+    std::error_code writeJournal(const std::vector<Entry>& entries, bool& isJournals);
     static std::string checksumOf(const std::vector<Entry>& entries);
     /// The change that the journal's bytes tell of, or the reason why they cannot be believed.
     std::optional<std::vector<Entry>> parseJournal(const std::string& bytes, std::string& reason) const;
@@ -128,7 +129,7 @@ private:
     bool stopped_ = false;
     std::set<std::string> reported_;
     /// The files of a change that could be neither made nor undone, whose journal finishes it at the next start: each
-    /// later write takes them in, and undoes them with its own files if it fails.
+    /// later write takes them in, and if it fails, they stay unfinished with its own files.
     std::vector<Entry> unfinished_;
     /// A journal of a change that is over lies in the folder: each later write goes through a journal of its own.
     bool journalLeft_ = false;

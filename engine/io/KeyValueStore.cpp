@@ -57,11 +57,15 @@ std::optional<Files::Replacement> KeyValueStore::takeStagedWrite() {
         return std::nullopt;
     ValueMap entries = staged_;
     entries.insert(entries_.begin(), entries_.end());
-    return Files::Replacement{path_, toPropertyList(entries)};
+    stagedWrite_ = toPropertyList(entries);
+    return Files::Replacement{path_, *stagedWrite_};
 }
 
 void KeyValueStore::endStagedWrite(bool written) {
-    if (!written)
+    // A write that failed may still be under way in a change that is neither finished nor undone, and that is to put
+    // these bytes in the file: they are then as good as written, and a value written at once goes on from them.
+    const std::optional<std::string> taken = std::exchange(stagedWrite_, std::nullopt);
+    if (!written && (!taken || files_.read(path_) != taken))
         return;
     staged_.merge(entries_);
     entries_ = std::exchange(staged_, {});

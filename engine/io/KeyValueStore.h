@@ -39,6 +39,8 @@ private:
     std::string path_;
     ValueMap entries_;
     ValueMap staged_;
+    /// The bytes of the write that `takeStagedWrite` gave, until it is over.
+    std::optional<std::string> stagedWrite_;
     bool written_ = true;
     bool awaitsSettingAside_ = false;
 };
