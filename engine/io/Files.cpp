@@ -357,6 +357,11 @@ std::optional<std::vector<Files::Entry>> Files::parseJournal(const std::string& 
         std::optional<std::string> earlier = before != fields->end() ? fromData(before->second) : std::nullopt;
         if (!content || (before != fields->end() && !earlier))
             return std::nullopt;
+        // What the game would never write, the start does not either.
+        if (content->size() > MAX_SAVE_SIZE || (earlier && earlier->size() > MAX_SAVE_SIZE)) {
+            reason = "what it holds for " + entry.name + " is larger than any save";
+            return std::nullopt;
+        }
         entry.bytes = std::move(*content);
         entry.before = std::move(earlier);
         entries.push_back(std::move(entry));

@@ -376,6 +376,7 @@ TEST_F(HeldFiles, AJournalIsBelievedOnlyWhenItIsWholeAndTellsOfTheFilesWrittenTo
         {"a name of 300 letters", earlierJournal(longName, save("forged"))},
         {"a folder", earlierJournal("folder", save("forged"))},
         {"no save for a", earlierJournal("a", "forged")},
+        {"more for a than any save", earlierJournal("a", save(std::string(Files::MAX_SAVE_SIZE, 'x')))},
     };
     for (const auto& [what, journal] : forged) {
         SCOPED_TRACE(what);
