@@ -37,6 +37,8 @@ constexpr auto BONUS_STAGE = 20s;
 constexpr int REGROWTH_STARTED_AGO = 5400;
 constexpr int GEMS = 2;
 constexpr int GEMS_AFTER_VIDEO = GEMS + ITEM_NUM_MOVIE_RECOVERY;
+/// Of a game in progress that is only started and saved.
+constexpr int STAGE_IN_PLAY = 5;
 /// More than the evolution's change takes.
 constexpr int MAX_OPERATIONS = 40;
 /// Past the moment when the title would show.
@@ -536,7 +538,7 @@ TEST_F(DiskFaults, AFileThatCannotBeReadNowEndsTheStartAndChangesNothing) {
         player.kill();
         std::filesystem::remove_all(pathOf(""));
         std::filesystem::create_directory(pathOf(""));
-        start({.stage = 5, .food = FOOD});
+        start({.stage = STAGE_IN_PLAY, .food = FOOD});
         disk_->arm(Fault::Kill, operation);
         goOut();
         player.kill();
@@ -568,7 +570,7 @@ TEST_F(DiskFaults, AFileThatCannotBeReadNowEndsTheStartAndChangesNothing) {
             disk_->stopFailingReads();
             restart();
             ASSERT_TRUE(isPlaying());
-            EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), 5);
+            EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), STAGE_IN_PLAY);
             EXPECT_EQ(gdm()->getFoodNormal(), FOOD);
             EXPECT_THAT(takeErrors(), testing::IsEmpty());
         }

@@ -6,6 +6,7 @@
 #include "engine/io/PropertyList.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "story/StoryTest.h"
+#include "support/StuckFile.h"
 
 #include <sys/stat.h>
 
@@ -39,21 +40,6 @@ ValueMap defaultsOf(save::File file) {
         entries[key.getStoredName()] = std::to_string(key.initial);
     return entries;
 }
-
-/// The real files, in which the file of one name cannot be moved away while `stuck` says so.
-class StuckFile final : public PosixFileSystem {
-public:
-    explicit StuckFile(std::string name) : PosixFileSystem(Syncing::Off), name_(std::move(name)) {}
-    std::error_code rename(const std::string& from, const std::string& to) override {
-        return stuck && std::filesystem::path(from).filename() == name_
-                   ? std::make_error_code(std::errc::device_or_resource_busy)
-                   : PosixFileSystem::rename(from, to);
-    }
-    bool stuck = true;
-
-private:
-    std::string name_;
-};
 
 class SaveData : public StoryTest {
 protected:

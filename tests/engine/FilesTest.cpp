@@ -5,6 +5,7 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "support/DeviceTest.h"
 #include "support/NewFileNames.h"
+#include "support/StuckFile.h"
 
 #include <sodium.h>
 #include <sys/stat.h>
@@ -80,24 +81,6 @@ TEST_F(Storage, ADamagedStoreIsKeptAndNeverOverAnEarlierOne) {
     EXPECT_EQ(readFile(name + ".kept2"), "second");
 }
 
-/// The real files, of which one can be neither moved nor removed while `stuck` says so.
-class StuckFile final : public PosixFileSystem {
-public:
-    explicit StuckFile(std::string path) : PosixFileSystem(Syncing::Off), path_(std::move(path)) {}
-    std::error_code rename(const std::string& from, const std::string& to) override {
-        return stuck && from == path_ ? std::make_error_code(std::errc::device_or_resource_busy)
-                                      : PosixFileSystem::rename(from, to);
-    }
-    std::error_code remove(const std::string& path) override {
-        return stuck && path == path_ ? std::make_error_code(std::errc::device_or_resource_busy)
-                                      : PosixFileSystem::remove(path);
-    }
-    bool stuck = true;
-
-private:
-    std::string path_;
-};
-
 using Devices = DeviceTest;
 
 /// The files of a folder that a process holds, which can be made to fail or die at one of their operations.
@@ -108,6 +91,13 @@ protected:
 
     /// Of the names of its new files.
     static constexpr std::uint32_t SEED = 7;
+    // Counted from the start of a write of two files: the journal, the first file and the second take three operations
+    // each, a write, a sync and a rename. When the second refuses its rename, the removal of its new file is the tenth,
+    // and putting the first back takes three more.
+    /// The first operation after the journal is in place.
+    static constexpr int AFTER_THE_JOURNAL = 4;
+    /// The sync of the first file's old bytes, put back after the second refused its rename.
+    static constexpr int UNDOING_THE_FIRST = 12;
 
     HeldFiles() {
         auto files = std::make_unique<FaultyFileSystem>(SEED);
@@ -355,8 +345,8 @@ TEST_F(HeldFiles, AJournalIsBelievedOnlyWhenItIsWholeAndTellsOfTheFilesWrittenTo
     };
     // One that this build wrote, of a and b, whose bytes for a are then changed.
     put({{"a", save("good")}, {"b", save("good")}});
-    // Killed once the journal is in place: its write, its sync and its rename.
-    disk_->arm(Fault::Kill, 4);
+    // Killed once the journal is in place.
+    disk_->arm(Fault::Kill, AFTER_THE_JOURNAL);
     static_cast<void>(files_->writeTogether(replacementsOf({{"a", save("new")}, {"b", save("new")}})));
     disk_->arm(Fault::None, 0);
     takeErrors();
@@ -420,7 +410,7 @@ TEST_F(HeldFiles, EachFailureNamesItsOwnFileAndCause) {
     // another cause: each is told with it.
     put({{"a", "0"}, {"b", "0"}});
     disk_->refuse("b");
-    disk_->arm(Fault::Fail, 12);
+    disk_->arm(Fault::Fail, UNDOING_THE_FIRST);
     EXPECT_FALSE(files_->writeTogether(replacementsOf({{"a", "1"}, {"b", "1"}})));
     files_->reportFailedWrites();
     takeErrors();
@@ -455,8 +445,8 @@ TEST_F(HeldFiles, EachFailureNamesItsOwnFileAndCause) {
 TEST_F(HeldFiles, AChangeTheStartCouldNotFinishIsNotUndoneUnderThePlayByALaterWriteThatFails) {
     const Disk before{{"a", "old a"}, {"b", "old b"}};
     put(before);
-    // Killed once the journal is in place: its write, its sync and its rename.
-    disk_->arm(Fault::Kill, 4);
+    // Killed once the journal is in place.
+    disk_->arm(Fault::Kill, AFTER_THE_JOURNAL);
     static_cast<void>(files_->writeTogether(replacementsOf({{"a", "new a"}, {"b", "new b"}})));
     disk_->arm(Fault::FailOnward, 1);
     startProcess();
@@ -488,10 +478,9 @@ TEST_F(HeldFiles, AStagedValueStaysInAnUnfinishedChangeWhenTheStoreIsWrittenAtOn
     values.stageInteger("staged", 1);
     const std::optional<Files::Replacement> staged = values.takeStagedWrite();
     ASSERT_TRUE(staged);
-    // The journal, a and the store take three operations each, the store refusing its rename; removing its new file
-    // is the tenth, and undoing a fails at its sync, the twelfth.
+    // The store refuses its rename, and putting a back fails.
     disk_->refuse(store);
-    disk_->arm(Fault::Fail, 12);
+    disk_->arm(Fault::Fail, UNDOING_THE_FIRST);
     const bool written = files_->writeTogether({{pathOf("a"), "1"}, *staged});
     values.endStagedWrite(written);
     disk_->stopRefusing();
@@ -586,7 +575,7 @@ TEST_F(HeldFiles, FilesGoToTheFolderThatIsHeldWhereverItGoes) {
 
 TEST_F(Devices, AStoreThatCanBeNeitherReadNorMovedIsNotSavedOver) {
     const std::string name = KeyValueStore::FILE_NAME;
-    auto fileSystem = std::make_unique<StuckFile>(pathOf(name));
+    auto fileSystem = std::make_unique<StuckFile>(name);
     StuckFile& stuck = *fileSystem;
     device.setFileSystem(std::move(fileSystem));
     Files files(device);
@@ -609,7 +598,7 @@ TEST_F(Devices, AStoreThatCanBeNeitherReadNorMovedIsNotSavedOver) {
 // Every later write fails to remove it for the same cause: that is told once, and again only once it has been removed.
 TEST_F(Devices, AJournalThatCannotBeRemovedIsToldOnceUntilItHasBeenRemoved) {
     const std::string journal = pathOf(Files::JOURNAL_NAME);
-    auto fileSystem = std::make_unique<StuckFile>(journal);
+    auto fileSystem = std::make_unique<StuckFile>(Files::JOURNAL_NAME);
     StuckFile& stuck = *fileSystem;
     device.setFileSystem(std::move(fileSystem));
     Files files(device, {"a", "b"});

@@ -1,5 +1,6 @@
 #include "platform/desktop/Folders.h"
 
+#include "support/ChildProcess.h"
 #include "support/DeviceTest.h"
 
 #include <fcntl.h>
@@ -27,8 +28,6 @@ constexpr uid_t NOBODY = 65534;
 constexpr mode_t LOCK_FILE_MODE = 0666;
 constexpr auto OPEN_FOLDER = fs::perms(0755);
 constexpr auto READ_ONLY_FOLDER = fs::perms(0555);
-/// What the child reports is read in pieces of this size.
-constexpr std::size_t REPORT_PIECE = 256;
 
 /// An older version of the game that holds the folder, as far as it can.
 class OlderVersion {
@@ -135,31 +134,15 @@ TEST_F(DataFolderTest, NamesWhatStopsAUserWhoMayNotWriteToIt) {
     const std::string folder = pathOf("read-only");
     fs::create_directory(folder);
     fs::permissions(folder, READ_ONLY_FOLDER);
-    std::array<int, 2> pipe{};
-    ASSERT_EQ(::pipe(pipe.data()), 0);
-
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipe[0]);
-        std::string report = "could not take the ids of nobody";
+    const std::string report = reportOfChild([this, &folder] {
+        std::string said = "could not take the ids of nobody";
         if (geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(NOBODY) == 0 && setuid(NOBODY) == 0)) {
-            report = prepareDataFolder(folder) ? "let in" : "";
+            said = prepareDataFolder(folder) ? "let in" : "";
             for (const std::string& error : takeErrors())
-                report += error + "\n";
+                said += error + "\n";
         }
-        const bool written = write(pipe[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
-        _exit(written ? 0 : 1);
-    }
-    close(pipe[1]);
-    std::string report;
-    std::array<char, REPORT_PIECE> bytes{};
-    for (ssize_t count; (count = read(pipe[0], bytes.data(), bytes.size())) > 0;)
-        report.append(bytes.data(), static_cast<std::size_t>(count));
-    close(pipe[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_EQ(status, 0);
+        return said;
+    });
 
     EXPECT_EQ(report, "Cannot write to the data folder " + folder + ": Permission denied\n");
 }

@@ -1,5 +1,6 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "engine/io/Files.h"
+#include "support/ChildProcess.h"
 #include "support/DeviceTest.h"
 #include "support/NewFileNames.h"
 
@@ -24,9 +25,6 @@ using testing::ElementsAre;
 namespace {
 
 namespace fs = std::filesystem;
-
-/// What the child reports is read in pieces of this size.
-constexpr std::size_t REPORT_PIECE = 256;
 
 /// The syncs and renames that the thread which makes it asks of the system, while it lives: "sync <path>", with the
 /// size of a file, and "rename <path> to <path>".
@@ -106,30 +104,6 @@ protected:
     RealFiles() {
         device.setFileSystem(std::make_unique<PosixFileSystem>(PosixFileSystem::Syncing::On, SEED));
         device.holdWritableFolder();
-    }
-
-    /// Runs `report` in a child process, and gives what it said.
-    static std::string reportOfChild(const std::function<std::string()>& report) {
-        std::array<int, 2> pipe{};
-        EXPECT_EQ(::pipe(pipe.data()), 0);
-        const pid_t child = fork();
-        EXPECT_GE(child, 0);
-        if (child == 0) {
-            close(pipe[0]);
-            const std::string said = report();
-            const bool written = write(pipe[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
-            _exit(written ? 0 : 1);
-        }
-        close(pipe[1]);
-        std::string said;
-        std::array<char, REPORT_PIECE> bytes{};
-        for (ssize_t count; (count = read(pipe[0], bytes.data(), bytes.size())) > 0;)
-            said.append(bytes.data(), static_cast<std::size_t>(count));
-        close(pipe[0]);
-        int status = 0;
-        EXPECT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_EQ(status, 0);
-        return said;
     }
 };
 
