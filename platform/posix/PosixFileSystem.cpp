@@ -26,6 +26,8 @@ constexpr std::size_t RANDOM_LETTERS = 8;
 /// Against a folder so full of such names that no new one can be found.
 constexpr int NAME_TRIES = 100;
 constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+/// The least that a read makes room for beyond what a file was thought to hold.
+constexpr std::size_t READ_GROWTH = std::size_t{64} << 10;
 
 class Descriptor {
 public:
@@ -42,7 +44,7 @@ private:
     int number_;
 };
 
-/// Calls `transfer` with the count of bytes done so far, until `size` are done.
+/// Calls `transfer`, which writes, with the count of bytes done so far, until `size` are done.
 template <class Transfer>
 bool transferAll(std::size_t size, Transfer transfer) {
     for (std::size_t done = 0; done < size;) {
@@ -141,18 +143,39 @@ std::optional<std::string> PosixFileSystem::read(const std::string& path, std::s
         error = FileError::TooLarge;
         return std::nullopt;
     }
+    return readToEnd(file.get(), static_cast<std::size_t>(status.st_size), limit, error);
+}
+
+std::optional<std::string> PosixFileSystem::readToEnd(int descriptor, std::size_t expected, std::size_t limit,
+                                                      std::error_code& error) {
+    // The file may have grown or shrunk since its size was taken: only the end of it tells.
+    const std::size_t most = limit < SIZE_MAX ? limit + 1 : limit;
     std::string bytes;
+    std::size_t done = 0;
     try {
-        bytes.resize(static_cast<std::size_t>(status.st_size));
+        bytes.resize(std::min(expected, most - 1) + 1);
+        for (;;) {
+            if (done > limit) {
+                error = FileError::TooLarge;
+                return std::nullopt;
+            }
+            if (done == bytes.size())
+                bytes.resize(done + std::min(most - done, std::max(done, READ_GROWTH)));
+            const ssize_t count = ::read(descriptor, &bytes[done], bytes.size() - done);
+            if (count > 0) {
+                done += static_cast<std::size_t>(count);
+            } else if (count == 0) {
+                break;
+            } else if (errno != EINTR) {
+                error = std::error_code(errno, std::generic_category());
+                return std::nullopt;
+            }
+        }
     } catch (const std::bad_alloc&) {
         error = std::make_error_code(std::errc::not_enough_memory);
         return std::nullopt;
     }
-    const auto readRest = [&](std::size_t done) { return ::read(file.get(), &bytes[done], bytes.size() - done); };
-    if (!transferAll(bytes.size(), readRest)) {
-        error = std::error_code(errno, std::generic_category());
-        return std::nullopt;
-    }
+    bytes.resize(done);
     error.clear();
     return bytes;
 }

@@ -31,6 +31,12 @@ public:
     std::error_code remove(const std::string& path) override;
     void removeLeftovers(const std::string& folder, const std::vector<std::string>& names) override;
 
+    /// The bytes from the descriptor's position to its end, however many fewer or more than the `expected` that its
+    /// size told, if there are no more than `limit`. Else nothing, and `error` says why: `FileError::TooLarge`, or the
+    /// system's cause. No more than `limit` and one byte is ever held, to tell a file that grew past it.
+    static std::optional<std::string> readToEnd(int descriptor, std::size_t expected, std::size_t limit,
+                                                std::error_code& error);
+
 private:
     /// Where a path lies: a name in a folder that is open, or a path from the working folder.
     struct Place {

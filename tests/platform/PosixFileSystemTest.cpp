@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <thread>
 
 using namespace engine;
@@ -152,6 +153,57 @@ TEST_F(RealFiles, AWriteThatTheFileTakesOnlyPartOfFailsAndLeavesTheOldFileWhole)
     for (const auto& entry : fs::directory_iterator(pathOf("")))
         names.push_back(entry.path().filename());
     EXPECT_THAT(names, ElementsAre("save")) << "nothing is left beside it";
+}
+
+// The size that the system told may be out of date by the time of the read, in either direction: the end of the file
+// decides, and the limit is kept however far the file has grown.
+TEST(PosixFileSystem, ReadsToTheEndOfAFileHoweverItsSizeChangedUpToTheLimit) {
+    constexpr std::size_t LIMIT = 16;
+    constexpr std::size_t LARGE = 300'000;
+    struct Case {
+        std::size_t length;
+        std::size_t expected;
+        std::size_t limit;
+    };
+    const std::vector<Case> cases = {
+        {10, 4, LIMIT},            // grown, within the limit
+        {LIMIT, 4, LIMIT},         // grown to the limit
+        {LIMIT, LIMIT, LIMIT},     // at the limit, as told
+        {LIMIT + 1, 4, LIMIT},     // grown past the limit
+        {LIMIT + 1, LIMIT, LIMIT}, // grown by one byte from the limit
+        {3, 10, LIMIT},            // shrunk
+        {0, 10, LIMIT},            // emptied
+        {0, 0, LIMIT},             // empty, as told
+        {LARGE, 10, LARGE},        // grown far, in several steps
+        {LARGE + 1, 0, LARGE},     // grown far past the limit
+        {10, 0, SIZE_MAX},         // under no limit
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.length) + " bytes, told " + std::to_string(test.expected) + ", limit " +
+                     std::to_string(test.limit));
+        std::string bytes(test.length, '\0');
+        for (std::size_t index = 0; index < bytes.size(); ++index)
+            bytes[index] = static_cast<char>('a' + index % 26);
+        const auto close = [](std::FILE* open) { std::fclose(open); };
+        const std::unique_ptr<std::FILE, decltype(close)> file(std::tmpfile(), close);
+        ASSERT_TRUE(file);
+        ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file.get()), bytes.size());
+        ASSERT_EQ(std::fflush(file.get()), 0);
+        ASSERT_EQ(lseek(fileno(file.get()), 0, SEEK_SET), 0);
+
+        std::error_code error;
+        const std::optional<std::string> read =
+            PosixFileSystem::readToEnd(fileno(file.get()), test.expected, test.limit, error);
+        if (test.length > test.limit) {
+            EXPECT_EQ(error, FileError::TooLarge);
+            EXPECT_FALSE(read);
+        } else {
+            EXPECT_FALSE(error) << error.message();
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->size(), bytes.size());
+            EXPECT_TRUE(*read == bytes);
+        }
+    }
 }
 
 }
