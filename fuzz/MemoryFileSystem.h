@@ -48,7 +48,7 @@ public:
     std::error_code remove(const std::string& path) override {
         return files.erase(path) > 0 ? std::error_code() : std::make_error_code(std::errc::no_such_file_or_directory);
     }
-    void removeLeftovers(const std::string&, const std::vector<std::string>&) override {}
+    void removeLeftovers(const std::string&, const std::function<bool(std::string_view)>&) override {}
 
 private:
     int made_ = 0;

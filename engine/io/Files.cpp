@@ -94,7 +94,8 @@ Files::Files(Platform& platform, std::vector<std::string> together)
             return;
         }
     }
-    fileSystem_.removeLeftovers(writablePath_, read);
+    fileSystem_.removeLeftovers(writablePath_,
+                                [&read](std::string_view name) { return std::ranges::find(read, name) != read.end(); });
     finishInterruptedChange();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,10 +35,12 @@ public:
     /// Replaces `to` in one step, durably.
     virtual std::error_code rename(const std::string& from, const std::string& to) = 0;
     virtual std::error_code remove(const std::string& path) = 0;
-    /// Removes the files that `writeNew` made beside the files of these names in the folder, which ends in a slash,
-    /// when a run ended before they were renamed or removed. Whatever else lies there is another's, however like them
-    /// its name, and stays.
-    virtual void removeLeftovers(const std::string& folder, const std::vector<std::string>& names) = 0;
+    /// Removes what a run that ended too soon left in the folder, which ends in a slash: each regular file that
+    /// `writeNew` made beside a name for which `isOwn` holds, and that was neither renamed nor removed, and each file
+    /// that the platform made there to learn whether the folder takes writes. Whatever else lies there is another's,
+    /// however like them its name, and stays, as does a link, a folder or a pipe at such a name.
+    virtual void removeLeftovers(const std::string& folder,
+                                 const std::function<bool(std::string_view name)>& isOwn) = 0;
 };
 
 /// The causes that the system's own error numbers do not name.

@@ -1,6 +1,7 @@
 #include "platform/desktop/Folders.h"
 
 #include "engine/base/Log.h"
+#include "platform/posix/PosixFileSystem.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -9,7 +10,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
 
 namespace engine {
@@ -22,8 +22,6 @@ constexpr const char* DATA_FOLDER = "vellomiria";
 constexpr const char* OLDER_LOCK_FILE = "vellomiria.lock";
 /// Less whatever the user's umask takes away.
 constexpr mode_t NEW_FILE_MODE = 0666;
-/// Against a folder full of names like the probe's.
-constexpr int PROBE_TRIES = 100;
 
 fs::path getLibraryFolder() {
     Dl_info library{};
@@ -49,25 +47,6 @@ fs::path getDefaultDataFolder() {
 std::error_code lockAtOnce(int descriptor) {
     return flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? std::error_code()
                                                      : std::error_code(errno, std::generic_category());
-}
-
-/// Permissions do not tell: they say nothing of root, or of a read-only disk. Through the folder's descriptor, under a
-/// name that nothing has.
-std::error_code tryWritingIn(int folder) {
-    std::random_device random;
-    for (int attempt = 0; attempt < PROBE_TRIES; ++attempt) {
-        const std::string probe = ".probe-" + std::to_string(random());
-        const int descriptor =
-            openat(folder, probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE);
-        if (descriptor < 0 && errno == EEXIST)
-            continue;
-        if (descriptor < 0)
-            return {errno, std::generic_category()};
-        close(descriptor);
-        unlinkat(folder, probe.c_str(), 0);
-        return {};
-    }
-    return std::make_error_code(std::errc::file_exists);
 }
 
 }
@@ -137,7 +116,7 @@ std::optional<DataFolder> prepareDataFolder(const std::string& wish) {
                  folder.c_str());
         return std::nullopt;
     }
-    if (const std::error_code failure = tryWritingIn(descriptor)) {
+    if (const std::error_code failure = PosixFileSystem::tryWritingIn(descriptor)) {
         logError("Cannot write to the data folder %s: %s", folder.c_str(), failure.message().c_str());
         return std::nullopt;
     }

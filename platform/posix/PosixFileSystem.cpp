@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <new>
 #include <utility>
 #include <vector>
@@ -26,6 +28,8 @@ constexpr std::size_t RANDOM_LETTERS = 8;
 /// Against a folder so full of such names that no new one can be found.
 constexpr int NAME_TRIES = 100;
 constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+/// What the name of the file that `tryWritingIn` makes starts with, before a random number in decimals.
+constexpr std::string_view PROBE_MARK = ".probe-";
 /// The least that a read makes room for beyond what a file was thought to hold.
 constexpr std::size_t READ_GROWTH = std::size_t{64} << 10;
 
@@ -61,15 +65,30 @@ bool transferAll(std::size_t size, Transfer transfer) {
     return true;
 }
 
-/// Whether `writeNew` would name a new file so, beside a file of one of these names.
-bool isLeftoverOf(std::string_view name, const std::vector<std::string>& names) {
+/// Whether `writeNew` would name a new file so, beside a file whose name `isOwn` takes.
+bool isLeftoverOf(std::string_view name, const std::function<bool(std::string_view name)>& isOwn) {
     constexpr std::size_t SUFFIX = TEMPORARY_MARK.size() + RANDOM_LETTERS;
     if (name.size() <= SUFFIX)
         return false;
     const std::string_view suffix = name.substr(name.size() - SUFFIX);
     return suffix.starts_with(TEMPORARY_MARK) &&
            suffix.find_first_not_of(LETTERS, TEMPORARY_MARK.size()) == std::string_view::npos &&
-           std::ranges::find(names, name.substr(0, name.size() - SUFFIX)) != names.end();
+           isOwn(name.substr(0, name.size() - SUFFIX));
+}
+
+/// The name of the file that `tryWritingIn` makes, from a random number.
+std::string probeName(std::uint32_t number) {
+    return std::string(PROBE_MARK) + std::to_string(number);
+}
+
+/// Whether `tryWritingIn` would name a file so: the one number that the name holds gives that name back.
+bool isProbe(std::string_view name) {
+    if (!name.starts_with(PROBE_MARK))
+        return false;
+    const std::string_view digits = name.substr(PROBE_MARK.size());
+    std::uint32_t number = 0;
+    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return failure == std::errc() && end == digits.data() + digits.size() && probeName(number) == name;
 }
 
 }
@@ -227,7 +246,25 @@ std::error_code PosixFileSystem::remove(const std::string& path) {
     return ::unlinkat(place.folder, place.name.c_str(), 0) == 0 ? std::error_code() : lastError(place);
 }
 
-void PosixFileSystem::removeLeftovers(const std::string& folder, const std::vector<std::string>& names) {
+std::error_code PosixFileSystem::tryWritingIn(int folder) {
+    std::random_device random;
+    for (int attempt = 0; attempt < NAME_TRIES; ++attempt) {
+        const std::string probe = probeName(random());
+        Descriptor file(
+            ::openat(folder, probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE));
+        if (!file.isOpen() && errno == EEXIST)
+            continue;
+        if (!file.isOpen())
+            return {errno, std::generic_category()};
+        file.close();
+        ::unlinkat(folder, probe.c_str(), 0);
+        return {};
+    }
+    return std::make_error_code(std::errc::file_exists);
+}
+
+void PosixFileSystem::removeLeftovers(const std::string& folder,
+                                      const std::function<bool(std::string_view name)>& isOwn) {
     const bool held = heldFolder_ >= 0 && folder == heldPath_;
     // A descriptor of its own, whose reading position no other shares.
     const int listed = held ? ::openat(heldFolder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
@@ -241,8 +278,8 @@ void PosixFileSystem::removeLeftovers(const std::string& folder, const std::vect
     std::vector<std::string> leftovers;
     for (const dirent* entry = ::readdir(entries); entry != nullptr; entry = ::readdir(entries)) {
         struct stat status {};
-        if (isLeftoverOf(entry->d_name, names) && ::fstatat(listed, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(status.st_mode))
+        if ((isLeftoverOf(entry->d_name, isOwn) || isProbe(entry->d_name)) &&
+            ::fstatat(listed, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
             leftovers.emplace_back(entry->d_name);
     }
     ::closedir(entries);

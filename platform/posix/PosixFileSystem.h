@@ -29,13 +29,18 @@ public:
     std::error_code writeNew(const std::string& path, std::string_view bytes, std::string& made) override;
     std::error_code rename(const std::string& from, const std::string& to) override;
     std::error_code remove(const std::string& path) override;
-    void removeLeftovers(const std::string& folder, const std::vector<std::string>& names) override;
+    void removeLeftovers(const std::string& folder, const std::function<bool(std::string_view name)>& isOwn) override;
 
     /// The bytes from the descriptor's position to its end, however many fewer or more than the `expected` that its
     /// size told, if there are no more than `limit`. Else nothing, and `error` says why: `FileError::TooLarge`, or the
     /// system's cause. No more than `limit` and one byte is ever held, to tell a file that grew past it.
     static std::optional<std::string> readToEnd(int descriptor, std::size_t expected, std::size_t limit,
                                                 std::error_code& error);
+
+    /// Whether the folder of this open descriptor takes new files: permissions do not tell, for they say nothing of
+    /// root, or of a read-only disk. Makes and removes a file under a name that nothing has, never through a link;
+    /// `removeLeftovers` removes one that a run left.
+    static std::error_code tryWritingIn(int folder);
 
 private:
     /// Where a path lies: a name in a folder that is open, or a path from the working folder.

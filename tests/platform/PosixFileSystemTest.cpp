@@ -155,6 +155,47 @@ TEST_F(RealFiles, AWriteThatTheFileTakesOnlyPartOfFailsAndLeavesTheOldFileWhole)
     EXPECT_THAT(names, ElementsAre("save")) << "nothing is left beside it";
 }
 
+// Leftovers of the game's own files, at any name that it takes for its own, and of the check that the folder takes
+// writes, are removed; whatever else only looks like them stays.
+TEST_F(RealFiles, RemovesTheLeftoversOfOwnFilesAndOfTheWriteCheckAndNothingElse) {
+    const std::vector<std::string> leftovers = {"WQ_data_main.tmp-abcd1234", "WQ_data_main.kept2.tmp-AbCd1234",
+                                                ".probe-0", ".probe-4294967295", ".probe-123"};
+    // Another's file, suffixes one letter short, one long and one of another kind, and numbers that the check never
+    // names so.
+    const std::vector<std::string> others = {"WQ_data_main",
+                                             "photo.jpg.tmp-EEEEEEEE",
+                                             "WQ_data_main.tmp-abcd123",
+                                             "WQ_data_main.tmp-abcd12345",
+                                             "WQ_data_main.tmp-abcd-234",
+                                             ".probe-notes.txt",
+                                             ".probe-007",
+                                             ".probe-4294967296",
+                                             ".probe-",
+                                             ".probe--1"};
+    for (const std::string& name : leftovers)
+        writeFile(name, "left");
+    for (const std::string& name : others)
+        writeFile(name, "kept");
+    // Neither a link nor what it leads to, nor a folder or a pipe, at the name of a leftover.
+    fs::create_symlink("WQ_data_main", pathOf("WQ_data_main.tmp-LINK0000"));
+    fs::create_symlink("WQ_data_main", pathOf(".probe-55"));
+    fs::create_directory(pathOf("WQ_data_main.tmp-FOLDER00"));
+    fs::create_directory(pathOf(".probe-66"));
+    ASSERT_EQ(mkfifo(pathOf(".probe-77").c_str(), 0600), 0);
+
+    device.getFileSystem().removeLeftovers(
+        pathOf(""), [](std::string_view name) { return name == "WQ_data_main" || name == "WQ_data_main.kept2"; });
+
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(pathOf("")))
+        names.push_back(entry.path().filename());
+    std::vector<std::string> kept = others;
+    kept.insert(kept.end(),
+                {"WQ_data_main.tmp-LINK0000", ".probe-55", "WQ_data_main.tmp-FOLDER00", ".probe-66", ".probe-77"});
+    EXPECT_THAT(names, testing::UnorderedElementsAreArray(kept));
+    EXPECT_EQ(readFile("WQ_data_main"), "kept");
+}
+
 // The size that the system told may be out of date by the time of the read, in either direction: the end of the file
 // decides, and the limit is kept however far the file has grown.
 TEST(PosixFileSystem, ReadsToTheEndOfAFileHoweverItsSizeChangedUpToTheLimit) {
