@@ -21,6 +21,9 @@ public:
     virtual void onEnterForeground() = 0;
     /// The files of the writable folder that the program writes in one change of several.
     virtual std::vector<std::string> getFilesWrittenTogether() const { return {}; }
+    /// The other files of the writable folder that its start reads. Like those written together, each is read before
+    /// anything is changed, so that one that cannot be read now stops the start before it has written anything.
+    virtual std::vector<std::string> getFilesReadAtStart() const { return {}; }
 };
 
 struct LaunchOptions {

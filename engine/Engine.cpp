@@ -26,7 +26,7 @@ struct Engine::Parts {
     std::unique_ptr<Application> application;
     MainThread mainThread{[this] { platform.wake(); }};
     HostCallbacks hostCallbacks{mainThread};
-    Files files{platform, application->getFilesWrittenTogether()};
+    Files files{platform, application->getFilesWrittenTogether(), application->getFilesReadAtStart()};
     KeyValueStore keyValueStore{files};
     TextureCache textures{platform, files};
     SpriteFrameCache spriteFrames{files, textures};

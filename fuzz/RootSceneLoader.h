@@ -5,6 +5,7 @@
 
 #include "core/GameDM.h"
 #include "core/InitScene.h"
+#include "core/OldGameDM.h"
 #include "engine/Application.h"
 #include "engine/Services.h"
 #include "engine/io/KeyValueStore.h"
@@ -26,6 +27,9 @@ public:
     void onEnterForeground() override {}
     std::vector<std::string> getFilesWrittenTogether() const override {
         return {GameDM::MAIN_FILE_NAME, GameDM::GAME_FILE_NAME, engine::KeyValueStore::FILE_NAME};
+    }
+    std::vector<std::string> getFilesReadAtStart() const override {
+        return {OldGameDM::MAIN_FILE_NAME, OldGameDM::GAME_FILE_NAME};
     }
 };
 

@@ -5,6 +5,7 @@
 #include "core/GameDM.h"
 #include "core/InitScene.h"
 #include "core/Languages.h"
+#include "core/OldGameDM.h"
 #include "engine/Services.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
@@ -71,6 +72,10 @@ void GameApp::onEnterBackground() {
 
 std::vector<std::string> GameApp::getFilesWrittenTogether() const {
     return {GameDM::MAIN_FILE_NAME, GameDM::GAME_FILE_NAME, KeyValueStore::FILE_NAME};
+}
+
+std::vector<std::string> GameApp::getFilesReadAtStart() const {
+    return {OldGameDM::MAIN_FILE_NAME, OldGameDM::GAME_FILE_NAME};
 }
 
 void GameApp::onEnterForeground() {

@@ -17,6 +17,7 @@ public:
     void onEnterBackground() override;
     void onEnterForeground() override;
     std::vector<std::string> getFilesWrittenTogether() const override;
+    std::vector<std::string> getFilesReadAtStart() const override;
 
 private:
     std::optional<Language> language_;

@@ -99,6 +99,8 @@ void InitScene::loadDB() {
     if (launchLanguage_)
         gdm_->setLanguage(*launchLanguage_);
     comvertDB();
+    // The start has read what it needs of the save files, each once, before it changed any.
+    files().endStart();
 }
 
 void InitScene::comvertDB() {

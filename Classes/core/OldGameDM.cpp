@@ -6,6 +6,8 @@
 #include "engine/io/Files.h"
 #include "framework/QXUtil.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -66,22 +68,33 @@ void OldGameDM::DataConvert() {
 
 bool OldGameDM::keepGameInProgress() const {
     const auto [mainPath, gamePath] = gdm()->getPaths();
-    std::string kept;
-    for (const std::string& path : {mainPath, gamePath}) {
-        // The progress was found in the main file; the game file may be missing, and then has nothing to keep.
-        if (path == gamePath && !files().exists(path))
-            continue;
-        std::string copy;
-        if (const std::error_code error = files().keepCopy(path, copy)) {
-            logError("The save files of the previous version in %s are not copied over the game in progress, which "
-                     "plays on as it is, since %s cannot be copied to %s: %s",
-                     main_.getPath().c_str(), path.c_str(), copy.c_str(), error.message().c_str());
-            return false;
-        }
-        kept += (kept.empty() ? "" : " and ") + copy;
+    // One pair at one number, made in one change. The progress was found in the main file; the game file may be
+    // missing, and then has nothing to keep.
+    const Files::Copies copies = files().keepCopies({mainPath, gamePath});
+    const std::vector<std::string> paths{mainPath, gamePath};
+    const auto joined = [&](bool copied) {
+        std::string text;
+        for (std::size_t index = 0; index < paths.size(); ++index)
+            if (index == 0 || files().exists(paths[index]))
+                text += (text.empty() ? "" : " and ") + (copied ? copies.paths[index] : paths[index]);
+        return text;
+    };
+    if (copies.error) {
+        // The copy that failed, or else all of them, and what stopped that.
+        const auto failed = std::ranges::find(copies.paths, copies.culprit);
+        const std::string what = failed != copies.paths.end()
+                                     ? paths[failed - copies.paths.begin()] + " cannot be copied to " + copies.culprit
+                                     : joined(false) + " cannot be copied to " + joined(true);
+        const std::string cause = failed == copies.paths.end() && !copies.culprit.empty()
+                                      ? copies.culprit + ": " + copies.error.message()
+                                      : copies.error.message();
+        logError("The save files of the previous version in %s are not copied over the game in progress, which plays "
+                 "on as it is, since %s: %s",
+                 main_.getPath().c_str(), what.c_str(), cause.c_str());
+        return false;
     }
     logError("The save files of the previous version in %s are copied over the game in progress, which is kept as %s",
-             main_.getPath().c_str(), kept.c_str());
+             main_.getPath().c_str(), joined(true).c_str());
     return true;
 }
 

@@ -7,6 +7,10 @@
 /// The save files of the game's previous version. Creating this copies them into the current save data, once.
 class OldGameDM final : public engine::Node, public Creatable<OldGameDM> {
 public:
+    /// In the folder of the current save files.
+    static constexpr const char* MAIN_FILE_NAME = "xxx_data_main";
+    static constexpr const char* GAME_FILE_NAME = "xxx_data_game";
+
     /// Nothing where the old file lacks the value or holds no number.
     using Number = std::optional<int>;
 
@@ -64,6 +68,6 @@ private:
     bool markAsConverted();
     static void load(SaveFile& file);
 
-    SaveFile main_{"xxx_data_main"};
-    SaveFile game_{"xxx_data_game"};
+    SaveFile main_{MAIN_FILE_NAME};
+    SaveFile game_{GAME_FILE_NAME};
 };

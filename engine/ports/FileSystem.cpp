@@ -18,7 +18,7 @@ public:
         case FileError::NotPlain:
             return "it is no plain file";
         case FileError::TooLarge:
-            return "it is larger than any that the game writes";
+            return "it is larger than any save";
         case FileError::Damaged:
             return "it is damaged";
         case FileError::Stopped:

@@ -65,8 +65,13 @@ std::error_code FaultyFileSystem::writeNew(const std::string& path, std::string_
 
 std::optional<std::string> FaultyFileSystem::read(const std::string& path, std::size_t limit, std::error_code& error) {
     if (const auto failing = unreadable_.find(std::filesystem::path(path).filename()); failing != unreadable_.end()) {
-        error = failing->second;
-        return std::nullopt;
+        std::optional<int>& reads = failing->second.reads;
+        if (!reads || --*reads == 0) {
+            error = failing->second.cause;
+            if (reads)
+                unreadable_.erase(failing);
+            return std::nullopt;
+        }
     }
     return PosixFileSystem::read(path, limit, error);
 }

@@ -3,6 +3,7 @@
 #include "platform/posix/PosixFileSystem.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -38,7 +39,9 @@ public:
     void stopRefusing() { refused_.clear(); }
     /// Every read of the file of that name, in any folder, fails for that cause, as when the disk cannot be read or
     /// the process has too few descriptors left, until it is told otherwise.
-    void failReading(const std::string& name, std::error_code cause) { unreadable_[name] = cause; }
+    void failReading(const std::string& name, std::error_code cause) { unreadable_[name] = {cause, std::nullopt}; }
+    /// Only the read of the file of that name that comes `which`-th from now, from 1, fails, once.
+    void failOneRead(const std::string& name, std::error_code cause, int which) { unreadable_[name] = {cause, which}; }
     void stopFailingReads() { unreadable_.clear(); }
 
     std::optional<std::string> read(const std::string& path, std::size_t limit, std::error_code& error) override;
@@ -62,7 +65,12 @@ private:
     bool dead_ = false;
     bool full_ = false;
     std::set<std::string> refused_;
-    std::map<std::string, std::error_code> unreadable_;
+    struct Unreadable {
+        std::error_code cause;
+        /// The reads to go until the one that fails, that one included; nothing when every read fails.
+        std::optional<int> reads;
+    };
+    std::map<std::string, Unreadable> unreadable_;
     std::vector<std::pair<std::string, std::string>> placed_;
 };
 

@@ -419,6 +419,48 @@ protected:
         disk_ = disk.get();
         device.setFileSystem(std::move(disk));
     }
+
+    /// Each file of the folder, by name, with its bytes.
+    std::map<std::string, std::string> folder() const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(pathOf("")))
+            found[entry.path().filename()] = readFile(entry.path().filename());
+        return found;
+    }
+    void putFolder(const std::map<std::string, std::string>& files) const {
+        std::filesystem::remove_all(pathOf(""));
+        std::filesystem::create_directory(pathOf(""));
+        for (const auto& [name, bytes] : files)
+            writeFile(name, bytes);
+    }
+
+    /// Plays her evolution from a full gauge, killed at each operation in turn until one leaves her new stage in the
+    /// main file alone, with the journal that is to finish the change. Says whether one does.
+    bool killTheEvolutionHalfWay() {
+        const auto torn = [this] {
+            return savedMain("CharaStageNow1") == EVOLVING_STAGE + 1 && savedGame("Experience1") != 0;
+        };
+        for (int operation = 1; operation <= MAX_OPERATIONS; ++operation) {
+            player.kill();
+            std::filesystem::remove_all(pathOf(""));
+            std::filesystem::create_directory(pathOf(""));
+            start({.stage = EVOLVING_STAGE, .food = FOOD, .experience = nearlyFull(EVOLVING_STAGE)});
+            disk_->arm(Fault::Kill, operation);
+            outgrowStage();
+            player.kill();
+            disk_->arm(Fault::None, 0);
+            takeErrors();
+            if (torn() && std::filesystem::exists(pathOf(Files::JOURNAL_NAME)))
+                return true;
+        }
+        return false;
+    }
+    /// After a start that finished the change: she is in her new stage, with its gauge empty.
+    void expectTheWholeEvolution() {
+        EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), EVOLVING_STAGE + 1);
+        EXPECT_EQ(gdm()->getExp(CharaType::A), 0) << "her new stage begins with the old one's gauge";
+    }
+
     FaultyFileSystem* disk_;
 };
 
@@ -491,29 +533,12 @@ TEST_F(DiskFaults, AConfirmedRewardThatTheDiskRefusedIsOfferedAgainUntilItIsWrit
 // Killed right after her new stage reached the main file, the game starts on a full disk, which can neither finish
 // that change nor undo it: she plays on from the whole of it, and the first save once the disk has room writes it so.
 TEST_F(DiskFaults, AChangeThatTheStartCanNeitherFinishNorUndoIsPlayedWholeUntilItIsWritten) {
-    const auto torn = [this] {
-        return savedMain("CharaStageNow1") == EVOLVING_STAGE + 1 && savedGame("Experience1") != 0;
-    };
-    bool found = false;
-    for (int operation = 1; operation <= MAX_OPERATIONS && !found; ++operation) {
-        player.kill();
-        std::filesystem::remove_all(pathOf(""));
-        std::filesystem::create_directory(pathOf(""));
-        start({.stage = EVOLVING_STAGE, .food = FOOD, .experience = nearlyFull(EVOLVING_STAGE)});
-        disk_->arm(Fault::Kill, operation);
-        outgrowStage();
-        player.kill();
-        disk_->arm(Fault::None, 0);
-        takeErrors();
-        found = torn() && std::filesystem::exists(pathOf(Files::JOURNAL_NAME));
-    }
-    ASSERT_TRUE(found) << "no kill leaves her new stage in the main file alone";
+    ASSERT_TRUE(killTheEvolutionHalfWay()) << "no kill leaves her new stage in the main file alone";
 
     disk_->setFull(true);
     restart();
     EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("neither finished nor undone yet")));
-    EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), EVOLVING_STAGE + 1);
-    EXPECT_EQ(gdm()->getExp(CharaType::A), 0) << "her new stage begins with the old one's gauge";
+    expectTheWholeEvolution();
     takeErrors();
 
     disk_->setFull(false);
@@ -523,9 +548,49 @@ TEST_F(DiskFaults, AChangeThatTheStartCanNeitherFinishNorUndoIsPlayedWholeUntilI
     EXPECT_EQ(savedGame("Experience1"), 0);
     EXPECT_FALSE(std::filesystem::exists(pathOf(Files::JOURNAL_NAME)));
     restart();
-    EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), EVOLVING_STAGE + 1);
-    EXPECT_EQ(gdm()->getExp(CharaType::A), 0);
+    expectTheWholeEvolution();
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+// Killed half way through her evolution's change, the game starts where one read fails for a passing cause, whichever
+// file and whichever of its reads that is. Either the start stops there, in one line, having written nothing, or the
+// read is one of a later write's, which fails as any write can: the change is never thrown away, and the next start
+// plays on from the whole of it.
+TEST_F(DiskFaults, AReadThatFailsOnceAfterAKillStopsTheStartUnwrittenOrFailsAWriteAndTheChangeStaysWhole) {
+    constexpr int READS = 3;
+    ASSERT_TRUE(killTheEvolutionHalfWay()) << "no kill leaves her new stage in the main file alone";
+    const std::map<std::string, std::string> left = folder();
+    const std::error_code causes[] = {std::make_error_code(std::errc::io_error),
+                                      std::make_error_code(std::errc::too_many_files_open)};
+    std::set<bool> stopped;
+    int tries = 0;
+    for (const char* name : {MAIN_FILE, GAME_FILE, KeyValueStore::FILE_NAME, Files::JOURNAL_NAME}) {
+        for (int read = 1; read <= READS; ++read) {
+            // Each cause in turn: they differ only in what the line says.
+            const std::error_code& cause = causes[tries++ % 2];
+            SCOPED_TRACE(testing::Message() << name << ", read " << read << ": " << cause.message());
+            player.kill();
+            putFolder(left);
+            disk_->failOneRead(name, cause, read);
+            player.launch(createApplication({}));
+            player.wait(WAIT_FOR_TITLE);
+            const std::vector<std::string> errors = takeErrors();
+            disk_->stopFailingReads();
+            stopped.insert(!player.isRunning());
+            if (!player.isRunning()) {
+                EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith("cannot read " + pathOf(name) + ": " +
+                                                                             cause.message() + ". The game stops")));
+                EXPECT_TRUE(folder() == left) << "the start changed the files";
+            } else {
+                for (const std::string& error : errors)
+                    EXPECT_THAT(error, testing::StartsWith("cannot write ")) << "only a write failed";
+            }
+            restart();
+            expectTheWholeEvolution();
+            EXPECT_THAT(takeErrors(), testing::IsEmpty());
+        }
+    }
+    EXPECT_THAT(stopped, testing::ElementsAre(false, true)) << "some starts stop, and some fail a write";
 }
 
 // A file that cannot be read now, for a cause that passes, is no damaged file: the start ends with one line that names
@@ -553,20 +618,14 @@ TEST_F(DiskFaults, AFileThatCannotBeReadNowEndsTheStartAndChangesNothing) {
         for (const std::error_code& cause : causes) {
             SCOPED_TRACE(testing::Message() << name << ": " << cause.message());
             ASSERT_TRUE(leaveJournal(operation));
-            const auto disk = [this] {
-                std::map<std::string, std::string> found;
-                for (const auto& entry : std::filesystem::directory_iterator(pathOf("")))
-                    found[entry.path().filename()] = readFile(entry.path().filename());
-                return found;
-            };
-            const std::map<std::string, std::string> before = disk();
+            const std::map<std::string, std::string> before = folder();
             disk_->failReading(name, cause);
             player.launch(createApplication({}));
             player.wait(WAIT_FOR_TITLE);
             EXPECT_FALSE(player.isRunning());
             EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::StartsWith("cannot read " + pathOf(name) + ": " +
                                                                                cause.message() + ". The game stops")));
-            EXPECT_TRUE(disk() == before) << "the start changed the files";
+            EXPECT_TRUE(folder() == before) << "the start changed the files";
             disk_->stopFailingReads();
             restart();
             ASSERT_TRUE(isPlaying());

@@ -76,6 +76,18 @@ protected:
         EXPECT_EQ(gdm()->getFoodNormal(), OLD_FOOD);
         EXPECT_EQ(gdm()->getItemBonusStage(), OLD_ITEMS);
     }
+    /// Each file in the folder, by name, with its bytes.
+    std::map<std::string, std::string> folder() const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(pathOf("")))
+            found[entry.path().filename()] = readFile(entry.path().filename());
+        return found;
+    }
+    void emptyFolder() {
+        player.kill();
+        std::filesystem::remove_all(pathOf(""));
+        std::filesystem::create_directory(pathOf(""));
+    }
     /// The names of the copies in the folder, with their bytes.
     std::map<std::string, std::string> keptFiles() const {
         std::map<std::string, std::string> kept;
@@ -83,6 +95,11 @@ protected:
             if (const std::string name = entry.path().filename(); name.find(".kept") != std::string::npos)
                 kept[name] = readFile(name);
         return kept;
+    }
+
+    /// The game in progress, kept as one pair at the first number.
+    static std::map<std::string, std::string> pairOf(const std::string& main, const std::string& game) {
+        return {{MAIN_FILE + std::string(".kept"), main}, {GAME_FILE + std::string(".kept"), game}};
     }
 
     /// Every write of that file fails until `unblock`.
@@ -288,30 +305,43 @@ TEST_F(OldSave, AnOldMainFileWithoutTheGameFileCopiesWhatItHas) {
 }
 
 // An old file that cannot be read now, for a cause that passes, is no verdict on it: the start ends with one line that
-// names it, nothing is marked, and the next start, once it can be read, copies the whole old save.
-TEST_F(OldSave, AnOldFileThatCannotBeReadNowEndsTheStartAndIsCopiedWholeAtTheNext) {
-    const std::error_code cause = std::make_error_code(std::errc::io_error);
+// names it, before it has written, kept aside or begun anything, whatever the current files hold. The next start, once
+// it can be read, copies the whole old save.
+TEST_F(OldSave, AnOldFileThatCannotBeReadNowEndsTheStartUnwrittenAndIsCopiedWholeAtTheNext) {
+    const std::error_code causes[] = {std::make_error_code(std::errc::io_error),
+                                      std::make_error_code(std::errc::permission_denied)};
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } besides[] = {
+        {"no current files", [] {}},
+        {"a damaged main file", [this] { writeFile(MAIN_FILE, "<plist><dict>"); }},
+        {"a game in progress", [this] { writeGameInProgress(); }},
+    };
     for (const char* name : {OLD_MAIN_FILE, OLD_GAME_FILE}) {
-        SCOPED_TRACE(name);
-        player.kill();
-        std::filesystem::remove_all(pathOf(""));
-        std::filesystem::create_directory(pathOf(""));
-        writeOldSave();
-        const std::string oldMainBytes = readFile(OLD_MAIN_FILE);
-        files_->failReading(name, cause);
+        for (const auto& [what, write] : besides) {
+            for (const std::error_code& cause : causes) {
+                SCOPED_TRACE(testing::Message() << name << " beside " << what << ": " << cause.message());
+                emptyFolder();
+                write();
+                writeOldSave();
+                const std::map<std::string, std::string> before = folder();
+                files_->failReading(name, cause);
 
-        player.launch(createApplication({}));
-        player.wait(4s);
-        EXPECT_FALSE(player.isRunning());
-        EXPECT_THAT(takeErrors(),
-                    ElementsAre(testing::StartsWith("cannot read " + pathOf(name) + ": " + cause.message())));
-        EXPECT_EQ(readFile(OLD_MAIN_FILE), oldMainBytes) << "marked as copied";
+                player.launch(createApplication({}));
+                player.wait(4s);
+                EXPECT_FALSE(player.isRunning());
+                EXPECT_THAT(takeErrors(), ElementsAre(testing::StartsWith("cannot read " + pathOf(name) + ": " +
+                                                                          cause.message() + ". The game stops")));
+                EXPECT_EQ(folder(), before) << "the start changed the files";
 
-        files_->stopFailingReads();
-        restart();
-        takeErrors();
-        expectTheOldSave();
-        EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), CONVERTED);
+                files_->stopFailingReads();
+                restart();
+                takeErrors();
+                expectTheOldSave();
+                EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), CONVERTED);
+            }
+        }
     }
 }
 
@@ -350,11 +380,12 @@ TEST_F(OldSave, AGameInProgressIsNeverKeptOverAnEarlierCopy) {
     writeFile(GAME_FILE + std::string(".kept"), "an earlier game file");
     writeFile(GAME_FILE + std::string(".kept2"), "a later game file");
     std::map<std::string, std::string> kept = keptFiles();
-    kept[MAIN_FILE + std::string(".kept2")] = readFile(MAIN_FILE);
+    // One pair, at the first number that is free for both.
+    kept[MAIN_FILE + std::string(".kept3")] = readFile(MAIN_FILE);
     kept[GAME_FILE + std::string(".kept3")] = readFile(GAME_FILE);
 
     restart();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(pathOf(MAIN_FILE) + ".kept2 and " + pathOf(GAME_FILE) + ".kept3")));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(pathOf(MAIN_FILE) + ".kept3 and " + pathOf(GAME_FILE) + ".kept3")));
     EXPECT_EQ(keptFiles(), kept);
     expectTheOldSave();
 }
@@ -387,14 +418,18 @@ TEST_F(OldSave, AGameInProgressThatCannotBeKeptPlaysOnAndTheOldSaveWaitsUnmarked
         const std::string oldMainBytes = readFile(OLD_MAIN_FILE);
         each.arm(*files_);
 
-        launchToTitle();
-        // A full disk also refuses the save that follows, which is told apart.
-        EXPECT_THAT(takeErrors(), Contains(AllOf(HasSubstr(pathOf(OLD_MAIN_FILE)), HasSubstr(NOT_KEPT),
-                                                 HasSubstr(each.told), testing::Not(HasSubstr("kept as"))))
-                                      .Times(1));
-        EXPECT_EQ(readFile(OLD_MAIN_FILE), oldMainBytes);
-        EXPECT_EQ(readFile(MAIN_FILE), mainBytes);
-        EXPECT_EQ(readFile(GAME_FILE), gameBytes);
+        // Start after start, nothing is kept of a pair that cannot be kept whole.
+        for (int start = 0; start < 3; ++start) {
+            launchToTitle();
+            // A full disk also refuses the save that follows, which is told apart.
+            EXPECT_THAT(takeErrors(), Contains(AllOf(HasSubstr(pathOf(OLD_MAIN_FILE)), HasSubstr(NOT_KEPT),
+                                                     HasSubstr(each.told), testing::Not(HasSubstr("kept as"))))
+                                          .Times(1));
+            EXPECT_EQ(readFile(OLD_MAIN_FILE), oldMainBytes);
+            EXPECT_EQ(readFile(MAIN_FILE), mainBytes);
+            EXPECT_EQ(readFile(GAME_FILE), gameBytes);
+            EXPECT_THAT(keptFiles(), IsEmpty()) << "half a pair is kept";
+        }
         tapTitle();
         ASSERT_TRUE(isPlaying());
         expectTheGameInProgress();
@@ -405,10 +440,44 @@ TEST_F(OldSave, AGameInProgressThatCannotBeKeptPlaysOnAndTheOldSaveWaitsUnmarked
         files_->setFull(false);
         restart();
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(KEPT)));
-        EXPECT_THAT(keptFiles(), Contains(testing::Pair(testing::StartsWith(MAIN_FILE), mainBytes)));
-        EXPECT_THAT(keptFiles(), Contains(testing::Pair(testing::StartsWith(GAME_FILE), gameBytes)));
+        EXPECT_EQ(keptFiles(), pairOf(mainBytes, gameBytes));
         expectTheOldSave();
         EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), CONVERTED);
+    }
+}
+
+// Whatever fails, or wherever the start that keeps it is killed, the game in progress is kept as one whole pair at one
+// number once a start has gone through, and the old save is copied over it: never half a pair, nor a second one.
+TEST_F(OldSave, AGameInProgressIsKeptAsOneWholePairWhateverFailsOrDies) {
+    using Fault = FaultyFileSystem::Fault;
+    const auto prepare = [this] {
+        emptyFolder();
+        writeGameInProgress();
+        writeOldSave();
+    };
+    // The first change of the start: the journal and the two copies take a write, a sync and a rename each, and the
+    // journal's removal one more; and then the first operation of the copy's save.
+    constexpr int KEEPING = 3 * 3 + 1 + 1;
+    prepare();
+    const std::map<std::string, std::string> pair = pairOf(readFile(MAIN_FILE), readFile(GAME_FILE));
+    for (const Fault fault : {Fault::Fail, Fault::Kill}) {
+        for (int operation = 1; operation <= KEEPING; ++operation) {
+            SCOPED_TRACE(testing::Message() << (fault == Fault::Kill ? "killed" : "failing") << " at " << operation);
+            prepare();
+            files_->arm(fault, operation);
+            launchToTitle();
+            player.kill();
+            files_->arm(Fault::None, 0);
+            if (fault == Fault::Fail) {
+                EXPECT_THAT(keptFiles(), testing::AnyOf(IsEmpty(), pair)) << "half a pair is kept";
+            }
+            takeErrors();
+            restart();
+            takeErrors();
+            EXPECT_EQ(keptFiles(), pair);
+            expectTheOldSave();
+            EXPECT_EQ(saved(OLD_MAIN_FILE, "DBVersion"), CONVERTED);
+        }
     }
 }
 

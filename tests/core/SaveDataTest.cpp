@@ -1,6 +1,7 @@
 #include "core/AudioEngineYH.h"
 #include "core/Feeding.h"
 #include "core/GameDM.h"
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/PropertyList.h"
@@ -38,6 +39,23 @@ ValueMap defaultsOf(save::File file) {
     ValueMap entries;
     for (const save::Key& key : save::keysOf(file))
         entries[key.getStoredName()] = std::to_string(key.initial);
+    return entries;
+}
+
+/// A property list of the entries in the fewest bytes, as another program may write one: without any white space.
+std::string compactly(const ValueMap& entries) {
+    std::string text = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)";
+    for (const auto& [key, value] : entries)
+        text += "<key>" + key + "</key><string>" + value.asString() + "</string>";
+    return text + "</dict></plist>";
+}
+
+/// The entries with one more that the game does not know, which makes them exactly `size` bytes as the game writes
+/// them.
+ValueMap paddedTo(ValueMap entries, std::size_t size) {
+    entries["Padding"] = "";
+    const std::size_t written = toPropertyList(entries).size();
+    entries["Padding"] = std::string(size - written, 'p');
     return entries;
 }
 
@@ -229,6 +247,76 @@ TEST_F(SaveData, AFileLargerThanAnySaveIsKeptAsideUnread) {
     player.leaveApp();
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(pathOf("WQ_data_game.kept"))));
     EXPECT_EQ(savedGame("FoodNormal"), food);
+}
+
+// A save that the start takes in can always be written again, however compact it lies on the disk: one that the game
+// would write in more bytes than any save holds is kept aside as too large, at the very byte, and one at the bound
+// plays on and is saved. So is one of many short entries of another program's, which is far smaller on the disk than
+// written.
+TEST_F(SaveData, ASaveThatTheStartTakesInCanAlwaysBeWrittenAgain) {
+    constexpr int LATE_STAGE = 9;
+    constexpr int MANY_ENTRIES = 25'500;
+    ValueMap main = defaultsOf(save::File::Main);
+    main["CharaStageNow1"] = std::to_string(LATE_STAGE);
+    // A player who knows the game, whom the title takes to the main screen.
+    for (const char* flags : {"InitializePlay", "ShowAttention", "ShowSerifAttention"})
+        main[flags] = "7";
+    ValueMap game = defaultsOf(save::File::Game);
+    game["FoodNormal"] = std::to_string(FOOD);
+    game["Language"] = std::to_string(static_cast<int>(Language::English));
+    const auto withMany = [](ValueMap entries) {
+        for (int index = 0; index < MANY_ENTRIES; ++index)
+            entries[format("k%05d", index)] = "10";
+        return entries;
+    };
+    const struct {
+        const char* what;
+        ValueMap main;
+        ValueMap game;
+        /// Of the file that is too large, if one is.
+        const char* kept;
+    } cases[] = {
+        {"a main file at the bound", paddedTo(main, Files::MAX_SAVE_SIZE), game, nullptr},
+        {"a game file at the bound", main, paddedTo(game, Files::MAX_SAVE_SIZE), nullptr},
+        {"a main file a byte beyond", paddedTo(main, Files::MAX_SAVE_SIZE + 1), game, MAIN_FILE},
+        {"a game file a byte beyond", main, paddedTo(game, Files::MAX_SAVE_SIZE + 1), GAME_FILE},
+        {"a main file of many entries", withMany(main), game, MAIN_FILE},
+        {"a game file of many entries", main, withMany(game), GAME_FILE},
+    };
+    for (const auto& [what, mainEntries, gameEntries, kept] : cases) {
+        SCOPED_TRACE(what);
+        player.kill();
+        std::filesystem::remove_all(pathOf(""));
+        std::filesystem::create_directory(pathOf(""));
+        const std::map<std::string, std::string> compact{{MAIN_FILE, compactly(mainEntries)},
+                                                         {GAME_FILE, compactly(gameEntries)}};
+        for (const auto& [name, bytes] : compact) {
+            ASSERT_LT(bytes.size(), Files::MAX_SAVE_SIZE) << "it passes the bound only as the game writes it";
+            writeFile(name, bytes);
+        }
+        restart();
+        if (kept == nullptr) {
+            // The start wrote both files back as the game writes them, and so does every later save.
+            ASSERT_TRUE(isPlaying());
+            feedSome(player);
+            const int food = gdm()->getFoodNormal();
+            player.leaveApp();
+            EXPECT_THAT(takeErrors(), testing::IsEmpty());
+            EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), LATE_STAGE);
+            EXPECT_EQ(savedGame("FoodNormal"), food);
+            for (const char* name : {MAIN_FILE, GAME_FILE})
+                EXPECT_GT(readFile(name).size(), compact.at(name).size()) << name << " is not written";
+            continue;
+        }
+        EXPECT_THAT(takeErrors(), testing::Contains(HasSubstr(pathOf(kept) +
+                                                              " cannot be read: it is larger than any "
+                                                              "save. It is kept as " +
+                                                              pathOf(kept) + ".kept")));
+        EXPECT_EQ(readFile(kept + std::string(".kept")), compact.at(kept));
+        // Without its main file the game begins anew; else her progress stays.
+        EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), kept == MAIN_FILE ? 1 : LATE_STAGE);
+        EXPECT_EQ(savedGame("FoodNormal"), 0);
+    }
 }
 
 // It writes through the folder that it opened: moved, that goes on taking the saves; deleted, it takes none, and

@@ -39,15 +39,38 @@ TEST_F(StartUp, TheTitleComesThreeSecondsAfterLoadingAndTapsBeforeItDoNothing) {
     EXPECT_EQ(director().getSceneCount(), 1U);
 }
 
-// A start removes what a run that ended while writing left beside the game's files, and nothing that only looks like
+// A start removes what a run that ended while writing left beside the game's files, the copies that it keeps of them
+// and the previous version's, and what the check that the folder takes writes left, and nothing that only looks like
 // it, which is another program's or the player's.
 TEST_F(StartUp, RemovesWhatTheGameLeftWhileWritingAndNothingElse) {
-    const std::vector<std::string> leftovers = {"WQ_data_main.tmp-a1B2c3D4", "WQ_data_game.tmp-ZZZZZZZZ",
-                                                "key_values.plist.tmp-00000000", "journal.plist.tmp-abcdefgh"};
+    const std::vector<std::string> leftovers = {
+        "WQ_data_main.tmp-a1B2c3D4",
+        "WQ_data_game.tmp-ZZZZZZZZ",
+        "key_values.plist.tmp-00000000",
+        "journal.plist.tmp-abcdefgh",
+        "WQ_data_main.kept.tmp-12345678",
+        "WQ_data_game.kept.tmp-12345678",
+        "WQ_data_game.kept12.tmp-abcdefgh",
+        "xxx_data_main.tmp-Abcdefgh",
+        ".probe-0",
+        ".probe-3141592653",
+    };
     const std::vector<std::string> others = {
-        "photo.jpg.tmp-EEEEEEEE",       "notes.tmp-12345678",        "WQ_data_main.tmp-1234567",
-        "WQ_data_main.tmp-123456789",   "WQ_data_main.tmp-1234567_", "WQ_data_main.kept.tmp-12345678",
-        "my WQ_data_game.tmp-abcdefgh", "WQ_data_main.bak-12345678", ".tmp-12345678",
+        "photo.jpg.tmp-EEEEEEEE",
+        "notes.tmp-12345678",
+        "WQ_data_main.tmp-1234567",
+        "WQ_data_main.tmp-123456789",
+        "WQ_data_main.tmp-1234567_",
+        "WQ_data_main.kept1.tmp-12345678",
+        "WQ_data_main.kept02.tmp-12345678",
+        "WQ_data_main.keep.tmp-12345678",
+        "my WQ_data_game.tmp-abcdefgh",
+        "WQ_data_main.bak-12345678",
+        ".tmp-12345678",
+        ".probe-notes.txt",
+        ".probe-007",
+        ".probe-",
+        ".probe-99999999999",
     };
     for (const std::string& name : leftovers)
         writeFile(name, "left");

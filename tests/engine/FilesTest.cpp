@@ -1,4 +1,5 @@
 #include "engine/io/Files.h"
+#include "engine/io/Journal.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/PropertyList.h"
 #include "platform/headless/FaultyFileSystem.h"
@@ -7,7 +8,6 @@
 #include "support/NewFileNames.h"
 #include "support/StuckFile.h"
 
-#include <sodium.h>
 #include <sys/stat.h>
 
 #include <map>
@@ -107,11 +107,11 @@ protected:
     }
 
     /// As a process that starts does: it holds the folder, and finishes or undoes what a killed one left half done.
-    Files& startProcess() {
+    Files& startProcess(std::vector<std::string> together = {"a", "b", "c", "save", "store", "other",
+                                                             KeyValueStore::FILE_NAME}) {
         files_.reset();
         device.holdWritableFolder();
-        return files_.emplace(
-            device, std::vector<std::string>{"a", "b", "c", "save", "store", "other", KeyValueStore::FILE_NAME});
+        return files_.emplace(device, std::move(together));
     }
 
     void put(const Disk& disk) const {
@@ -126,6 +126,18 @@ protected:
         for (const auto& [name, bytes] : names)
             disk[name] = std::filesystem::exists(pathOf(name)) ? std::optional(readFile(name)) : std::nullopt;
         return disk;
+    }
+    /// Everything in the folder, and in the folders in it, by its path there: a file's bytes, or what else it is.
+    std::map<std::string, std::string> everything() const {
+        namespace fs = std::filesystem;
+        std::map<std::string, std::string> found;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(pathOf(""))) {
+            const std::string name = fs::relative(entry.path(), pathOf("")).string();
+            found[name] = entry.is_symlink()     ? "a link to " + fs::read_symlink(entry.path()).string()
+                          : entry.is_directory() ? std::string("a folder")
+                                                 : readFile(name);
+        }
+        return found;
     }
     std::vector<Files::Replacement> replacementsOf(const Disk& disk) const {
         std::vector<Files::Replacement> replacements;
@@ -283,10 +295,11 @@ TEST_F(HeldFiles, AJournalThatCannotBeReadIsKeptAndTheFilesAreTakenAsTheyAre) {
 }
 
 // Killed at any step of a change, then started where finishing it fails once, or from one step on as on a disk that
-// fills up: the files read as one change, before or after, and the first save that can be written keeps that whole.
+// fills up: the files read as one change, before or after, also a file that the change makes, and the first save that
+// can be written keeps that whole.
 TEST_F(HeldFiles, AChangeThatTheStartCannotFinishIsReadWholeUntilASaveWritesIt) {
-    const Disk before{{"a", "old a"}, {"b", "old b"}};
-    const Disk after{{"a", "new a"}, {"b", "new b"}};
+    const Disk before{{"a", "old a"}, {"b", "old b"}, {"c", std::nullopt}};
+    const Disk after{{"a", "new a"}, {"b", "new b"}, {"c", "new c"}};
     const Disk journal{{Files::JOURNAL_NAME, std::nullopt}};
     put(before);
     ASSERT_TRUE(files_->writeTogether(replacementsOf(after)));
@@ -311,13 +324,18 @@ TEST_F(HeldFiles, AChangeThatTheStartCannotFinishIsReadWholeUntilASaveWritesIt) 
                 disk_->arm(fault, operation);
                 startProcess();
                 Disk view;
-                for (const auto& [name, bytes] : before)
+                Disk present;
+                for (const auto& [name, bytes] : before) {
                     view[name] = files_->read(pathOf(name));
+                    EXPECT_EQ(files_->exists(pathOf(name)), view[name].has_value()) << name;
+                    if (view[name])
+                        present[name] = view[name];
+                }
                 EXPECT_TRUE(view == before || view == after) << testing::PrintToString(view);
                 views.insert(view);
                 // The game saves what it read.
                 disk_->arm(Fault::None, 0);
-                EXPECT_TRUE(files_->writeTogether(replacementsOf(view)));
+                EXPECT_TRUE(files_->writeTogether(replacementsOf(present)));
                 startProcess();
                 EXPECT_EQ(look(before), view);
                 EXPECT_EQ(look(journal), journal);
@@ -328,71 +346,147 @@ TEST_F(HeldFiles, AChangeThatTheStartCannotFinishIsReadWholeUntilASaveWritesIt) 
     EXPECT_EQ(views, (std::set<Disk>{before, after}));
 }
 
-// Journals that the start does not believe: it keeps them aside in one line, and takes the files as they are. A journal
-// of an earlier build, which has no checksum, is believed where it names the files written together, and holds saves.
-TEST_F(HeldFiles, AJournalIsBelievedOnlyWhenItIsWholeAndTellsOfTheFilesWrittenTogether) {
+// A journal that the start does not believe is kept aside in one line, and nothing else is touched: whatever it names,
+// the files are taken as they are. A journal of an earlier build, which has no checksum, is finished where it holds
+// saves of the files written together.
+TEST_F(HeldFiles, AJournalThatIsNotBelievedIsKeptAsideAndTouchesNothingElse) {
     const auto save = [](const std::string& value) { return plistOf("<key>v</key><string>" + value + "</string>"); };
-    const auto base64 = [](const std::string& bytes) {
-        std::string text(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-        sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                          sodium_base64_VARIANT_ORIGINAL);
-        return text.substr(0, text.size() - 1);
+    const auto withoutChecksum = [](std::string journal) {
+        const std::size_t key = journal.find("<key>Checksum</key>");
+        return journal.erase(key, journal.find("</data>", key) + 7 - key);
     };
-    const auto data = [&](const std::string& bytes) { return "<data>" + base64(bytes) + "</data>"; };
-    const auto earlierJournal = [&](const std::string& name, const std::string& bytes) {
-        return plistOf("<key>Files</key><array><dict><key>Name</key><string>" + name + "</string><key>Bytes</key>" +
-                       data(bytes) + "</dict></array>");
-    };
-    // One that this build wrote, of a and b, whose bytes for a are then changed.
+    // Killed once the journal of a and b is in place, whose bytes for a are then changed.
     put({{"a", save("good")}, {"b", save("good")}});
-    // Killed once the journal is in place.
     disk_->arm(Fault::Kill, AFTER_THE_JOURNAL);
     static_cast<void>(files_->writeTogether(replacementsOf({{"a", save("new")}, {"b", save("new")}})));
     disk_->arm(Fault::None, 0);
     takeErrors();
     std::string altered = readFile(Files::JOURNAL_NAME);
-    const std::string newA = base64(save("new"));
-    ASSERT_NE(altered.find(newA), std::string::npos);
-    altered.replace(altered.find(newA), newA.size(), base64(save("forged")));
+    // Three bytes more at the start of what a is to hold.
+    altered.insert(altered.find("<data>", altered.find("<key>Bytes</key>")) + 6, "AAAA");
 
-    const std::string longName(300, 'x');
     const struct {
         const char* what;
         std::string journal;
     } forged[] = {
         {"its checksum does not hold", altered},
-        {"the older version's lock", earlierJournal("vellomiria.lock", save("forged"))},
-        {"a file in a folder", earlierJournal("sub/a", save("forged"))},
-        {"a name of 300 letters", earlierJournal(longName, save("forged"))},
-        {"a folder", earlierJournal("folder", save("forged"))},
-        {"no save for a", earlierJournal("a", "forged")},
-        {"more for a than any save", earlierJournal("a", save(std::string(Files::MAX_SAVE_SIZE, 'x')))},
+        {"the older version's lock", withoutChecksum(Journal::write({{"vellomiria.lock", save("forged"), ""}}))},
+        {"a file in a folder", withoutChecksum(Journal::write({{"sub/a", save("forged"), save("good")}}))},
+        {"a folder", withoutChecksum(Journal::write({{"folder", save("forged"), std::nullopt}}))},
+        {"no save to put back", withoutChecksum(Journal::write({{"a", save("forged"), "forged"}}))},
+        {"more for a than any file holds",
+         Journal::write({{"a", save(std::string(Files::MAX_WRITTEN_SIZE, 'x')), std::nullopt}})},
     };
     for (const auto& [what, journal] : forged) {
         SCOPED_TRACE(what);
         std::filesystem::remove_all(pathOf(""));
         std::filesystem::create_directories(pathOf("sub"));
         std::filesystem::create_directory(pathOf("folder"));
-        const Disk good{{"a", save("good")}, {"b", save("good")}, {"vellomiria.lock", ""}, {"sub/a", save("good")}};
-        put(good);
+        put({{"a", save("good")}, {"b", save("good")}, {"vellomiria.lock", ""}, {"sub/a", save("good")}});
         put({{Files::JOURNAL_NAME, journal}});
+        std::map<std::string, std::string> before = everything();
         startProcess();
         EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr(pathOf(Files::JOURNAL_NAME) + ", which was to finish"),
                                                     HasSubstr("kept as " + pathOf("journal.plist.kept")))));
-        EXPECT_EQ(look(good), good);
-        EXPECT_TRUE(std::filesystem::is_directory(pathOf("folder")));
-        std::error_code unseen;
-        EXPECT_FALSE(std::filesystem::exists(pathOf(longName), unseen));
-        EXPECT_EQ(readFile("journal.plist.kept"), journal);
+        before["journal.plist.kept"] = before.extract(Files::JOURNAL_NAME).mapped();
+        EXPECT_EQ(everything(), before);
         // Nothing of it stays in the way of the next save.
         EXPECT_TRUE(files_->writeTogether(replacementsOf({{"a", save("next")}, {"b", save("next")}})));
         EXPECT_EQ(readFile("a"), save("next"));
     }
 
-    put({{"a", save("good")}, {Files::JOURNAL_NAME, earlierJournal("a", save("finished"))}});
+    put({{"a", save("good")},
+         {Files::JOURNAL_NAME, withoutChecksum(Journal::write({{"a", save("finished"), save("good")}}))}});
     startProcess();
     EXPECT_EQ(readFile("a"), save("finished"));
     EXPECT_FALSE(std::filesystem::exists(pathOf(Files::JOURNAL_NAME)));
+}
+
+// No file is read beyond what the game could have written, none is written beyond what it reads, and a journal of the
+// largest change, every file at its largest, new and as it was, is believed: each bound holds at its very byte.
+TEST_F(HeldFiles, EachBoundHoldsAtItsVeryByte) {
+    const std::size_t most = Files::MAX_WRITTEN_SIZE;
+    for (const std::size_t size : {most, most + 1}) {
+        SCOPED_TRACE(size);
+        put({{"photo", std::string(size, 'x')}});
+        const Files::Read read = files_->readWithCause(pathOf("photo"));
+        EXPECT_EQ(read.bytes.has_value(), size == most);
+        EXPECT_EQ(read.error, size == most ? std::error_code() : std::error_code(FileError::TooLarge));
+        EXPECT_EQ(files_->write(pathOf("save"), std::string(size, 'y')), size == most);
+        files_->reportFailedWrites();
+        if (size > most) {
+            EXPECT_THAT(takeErrors(), ElementsAre("cannot write " + pathOf("save") + ": File too large"));
+        }
+        EXPECT_EQ(readFile("save"), std::string(most, 'y'));
+    }
+
+    // Three files and the copies kept beside them, all at their largest before and after.
+    const std::vector<std::string> together{"a", "b", "c"};
+    startProcess(together);
+    Disk before;
+    Disk after;
+    for (const std::string& name : together) {
+        for (const std::string& file : {name, name + ".kept"}) {
+            before[file] = std::string(most, 'o');
+            after[file] = std::string(most, 'n');
+        }
+    }
+    put(before);
+    constexpr int JOURNAL_WRITTEN = 3;
+    disk_->arm(Fault::Kill, JOURNAL_WRITTEN + 1);
+    static_cast<void>(files_->writeTogether(replacementsOf(after)));
+    disk_->arm(Fault::None, 0);
+    takeErrors();
+    const std::string journal = readFile(Files::JOURNAL_NAME);
+    const std::size_t limit = Journal(together, most).getSizeLimit();
+    ASSERT_LE(journal.size(), limit);
+    // A journal at its bound, and a byte beyond: the white space after the list changes nothing else.
+    for (const std::size_t size : {limit, limit + 1}) {
+        SCOPED_TRACE(size);
+        put(before);
+        put({{Files::JOURNAL_NAME, journal + std::string(size - journal.size(), '\n')}});
+        startProcess(together);
+        EXPECT_EQ(look(before), size == limit ? after : before);
+        if (size > limit) {
+            EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr("cannot be believed: it is larger than any save"),
+                                                        HasSubstr("kept as"))));
+            std::filesystem::remove(pathOf("journal.plist.kept"));
+        }
+        EXPECT_FALSE(std::filesystem::exists(pathOf(Files::JOURNAL_NAME)));
+    }
+}
+
+// Once the start has stopped, because a file that it must read cannot be read now, nothing reaches the disk: no write,
+// no copy, nothing set aside.
+TEST_F(HeldFiles, AStartThatHasStoppedWritesNothing) {
+    put({{"a", "a"}, {"b", "b"}, {"photo", "photo"}});
+    disk_->failReading("a", std::make_error_code(std::errc::io_error));
+    startProcess();
+    takeErrors();
+    ASSERT_TRUE(files_->hasStopped());
+    disk_->stopFailingReads();
+    const std::map<std::string, std::string> before = everything();
+    EXPECT_FALSE(files_->write(pathOf("photo"), "written"));
+    EXPECT_FALSE(files_->writeTogether(replacementsOf({{"a", "written"}, {"b", "written"}})));
+    EXPECT_FALSE(files_->setAside(pathOf("photo")));
+    EXPECT_EQ(files_->keepCopies({pathOf("a"), pathOf("b")}).error, FileError::Stopped);
+    files_->reportFailedWrites();
+    EXPECT_EQ(everything(), before);
+}
+
+// Only a file directly in the folder can be one of the game's: a path that leads into a folder inside it, or out of it,
+// is written nowhere.
+TEST_F(HeldFiles, OnlyAFileDirectlyInTheFolderIsWritten) {
+    std::filesystem::create_directory(pathOf("sub"));
+    for (const std::string& path : {pathOf("sub/a"), pathOf("sub/../a"), pathOf("../a"), pathOf("")}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(files_->write(path, "x"));
+        EXPECT_FALSE(files_->writeTogether({{path, "x"}, {pathOf("b"), "x"}}));
+        files_->reportFailedWrites();
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(": Invalid argument")));
+    }
+    EXPECT_EQ(everything(), (std::map<std::string, std::string>{{"sub", "a folder"}}));
+    EXPECT_FALSE(std::filesystem::exists(pathOf("../a")));
 }
 
 // Each failure is told with the file that it stops, and its own cause.
