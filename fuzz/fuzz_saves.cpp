@@ -4,7 +4,8 @@
 // the files hold:
 // - GameDM gives every entry within its range. The loading writes both save files back as property lists in which
 //   each entry of the game holds a number within range, or what it held before, and which give the same again when
-//   they are loaded. A file that cannot be read is set aside byte for byte, and no other is.
+//   they are loaded. A file that cannot be read, or that the game would write in more than a save holds, is set aside
+//   byte for byte, and no other is.
 // - "GameTime" is stored as the value read plus one, or as it was at the largest int. The info character comes within
 //   its cooldown. On a first run (0 read) it comes in half a minute and the videos' cooldowns have just ended, by the
 //   device's clock. On any other run the cooldowns' start seconds are kept as they were, and a video's cooldown counts
@@ -187,8 +188,16 @@ void checkReload() {
             expect(gdm()->get(key) == *value++);
 }
 
+/// What the start takes in of a save: a property list that the game can write back within the bound of a save.
+std::optional<engine::ValueMap> takenIn(const std::optional<std::string>& file) {
+    std::optional<engine::ValueMap> entries = file ? engine::parsePropertyList(*file) : std::nullopt;
+    if (entries && engine::toPropertyList(*entries).size() > engine::Files::MAX_SAVE_SIZE)
+        return std::nullopt;
+    return entries;
+}
+
 bool isReadable(const std::optional<std::string>& file) {
-    return file && engine::parsePropertyList(*file);
+    return takenIn(file).has_value();
 }
 
 /// A file is set aside byte for byte when it must be, and else stays where it was.
@@ -521,10 +530,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::string> journal = fileOf(JOURNAL);
     // Opening the files finishes or undoes what the journal tells, as the engine does before the store reads its file:
     // the start reads what they hold afterwards.
-    { const engine::Files opening(*platform); }
+    {
+        const RootSceneLoader application;
+        const engine::Files opening(*platform, application.getFilesWrittenTogether(),
+                                    application.getFilesReadAtStart());
+    }
     expect(!fileOf(JOURNAL));
     const bool journalKept = fileOf(std::string(JOURNAL) + ".kept").has_value();
-    checkKept(JOURNAL, journal, journal && (journalKept || !isReadable(journal)));
+    checkKept(JOURNAL, journal, journal && (journalKept || !engine::parsePropertyList(*journal)));
     std::map<std::string, std::string> given;
     for (const char* name : NAMES)
         if (const std::optional<std::string> bytes = fileOf(name))
@@ -541,7 +554,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::string> game = givenFile(GAME_FILE);
     // The game file is read after a main file with progress. Without any, the game begins anew, and the game file is
     // set aside beside the defaults that replace it.
-    const std::optional<engine::ValueMap> progress = main ? engine::parsePropertyList(*main) : std::nullopt;
+    const std::optional<engine::ValueMap> progress = takenIn(main);
     const bool gameRead = progress && !progress->empty();
     checkSaves(save::File::Main, MAIN_FILE, main);
     checkSaves(save::File::Game, GAME_FILE, gameRead ? game : std::nullopt);
