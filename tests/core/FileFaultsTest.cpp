@@ -420,13 +420,6 @@ protected:
         device.setFileSystem(std::move(disk));
     }
 
-    /// Each file of the folder, by name, with its bytes.
-    std::map<std::string, std::string> folder() const {
-        std::map<std::string, std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(pathOf("")))
-            found[entry.path().filename()] = readFile(entry.path().filename());
-        return found;
-    }
     void putFolder(const std::map<std::string, std::string>& files) const {
         std::filesystem::remove_all(pathOf(""));
         std::filesystem::create_directory(pathOf(""));
@@ -559,7 +552,7 @@ TEST_F(DiskFaults, AChangeThatTheStartCanNeitherFinishNorUndoIsPlayedWholeUntilI
 TEST_F(DiskFaults, AReadThatFailsOnceAfterAKillStopsTheStartUnwrittenOrFailsAWriteAndTheChangeStaysWhole) {
     constexpr int READS = 3;
     ASSERT_TRUE(killTheEvolutionHalfWay()) << "no kill leaves her new stage in the main file alone";
-    const std::map<std::string, std::string> left = folder();
+    const std::map<std::string, std::string> left = listFolder();
     const std::error_code causes[] = {std::make_error_code(std::errc::io_error),
                                       std::make_error_code(std::errc::too_many_files_open)};
     std::set<bool> stopped;
@@ -580,7 +573,7 @@ TEST_F(DiskFaults, AReadThatFailsOnceAfterAKillStopsTheStartUnwrittenOrFailsAWri
             if (!player.isRunning()) {
                 EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith("cannot read " + pathOf(name) + ": " +
                                                                              cause.message() + ". The game stops")));
-                EXPECT_TRUE(folder() == left) << "the start changed the files";
+                EXPECT_TRUE(listFolder() == left) << "the start changed the files";
             } else {
                 for (const std::string& error : errors)
                     EXPECT_THAT(error, testing::StartsWith("cannot write ")) << "only a write failed";
@@ -618,14 +611,14 @@ TEST_F(DiskFaults, AFileThatCannotBeReadNowEndsTheStartAndChangesNothing) {
         for (const std::error_code& cause : causes) {
             SCOPED_TRACE(testing::Message() << name << ": " << cause.message());
             ASSERT_TRUE(leaveJournal(operation));
-            const std::map<std::string, std::string> before = folder();
+            const std::map<std::string, std::string> before = listFolder();
             disk_->failReading(name, cause);
             player.launch(createApplication({}));
             player.wait(WAIT_FOR_TITLE);
             EXPECT_FALSE(player.isRunning());
             EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::StartsWith("cannot read " + pathOf(name) + ": " +
                                                                                cause.message() + ". The game stops")));
-            EXPECT_TRUE(folder() == before) << "the start changed the files";
+            EXPECT_TRUE(listFolder() == before) << "the start changed the files";
             disk_->stopFailingReads();
             restart();
             ASSERT_TRUE(isPlaying());

@@ -76,13 +76,6 @@ protected:
         EXPECT_EQ(gdm()->getFoodNormal(), OLD_FOOD);
         EXPECT_EQ(gdm()->getItemBonusStage(), OLD_ITEMS);
     }
-    /// Each file in the folder, by name, with its bytes.
-    std::map<std::string, std::string> folder() const {
-        std::map<std::string, std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(pathOf("")))
-            found[entry.path().filename()] = readFile(entry.path().filename());
-        return found;
-    }
     void emptyFolder() {
         player.kill();
         std::filesystem::remove_all(pathOf(""));
@@ -325,7 +318,7 @@ TEST_F(OldSave, AnOldFileThatCannotBeReadNowEndsTheStartUnwrittenAndIsCopiedWhol
                 emptyFolder();
                 write();
                 writeOldSave();
-                const std::map<std::string, std::string> before = folder();
+                const std::map<std::string, std::string> before = listFolder();
                 files_->failReading(name, cause);
 
                 player.launch(createApplication({}));
@@ -333,7 +326,7 @@ TEST_F(OldSave, AnOldFileThatCannotBeReadNowEndsTheStartUnwrittenAndIsCopiedWhol
                 EXPECT_FALSE(player.isRunning());
                 EXPECT_THAT(takeErrors(), ElementsAre(testing::StartsWith("cannot read " + pathOf(name) + ": " +
                                                                           cause.message() + ". The game stops")));
-                EXPECT_EQ(folder(), before) << "the start changed the files";
+                EXPECT_EQ(listFolder(), before) << "the start changed the files";
 
                 files_->stopFailingReads();
                 restart();

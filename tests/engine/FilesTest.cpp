@@ -127,18 +127,6 @@ protected:
             disk[name] = std::filesystem::exists(pathOf(name)) ? std::optional(readFile(name)) : std::nullopt;
         return disk;
     }
-    /// Everything in the folder, and in the folders in it, by its path there: a file's bytes, or what else it is.
-    std::map<std::string, std::string> everything() const {
-        namespace fs = std::filesystem;
-        std::map<std::string, std::string> found;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(pathOf(""))) {
-            const std::string name = fs::relative(entry.path(), pathOf("")).string();
-            found[name] = entry.is_symlink()     ? "a link to " + fs::read_symlink(entry.path()).string()
-                          : entry.is_directory() ? std::string("a folder")
-                                                 : readFile(name);
-        }
-        return found;
-    }
     std::vector<Files::Replacement> replacementsOf(const Disk& disk) const {
         std::vector<Files::Replacement> replacements;
         for (const auto& [name, bytes] : disk)
@@ -384,12 +372,12 @@ TEST_F(HeldFiles, AJournalThatIsNotBelievedIsKeptAsideAndTouchesNothingElse) {
         std::filesystem::create_directory(pathOf("folder"));
         put({{"a", save("good")}, {"b", save("good")}, {"vellomiria.lock", ""}, {"sub/a", save("good")}});
         put({{Files::JOURNAL_NAME, journal}});
-        std::map<std::string, std::string> before = everything();
+        std::map<std::string, std::string> before = listFolder();
         startProcess();
         EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr(pathOf(Files::JOURNAL_NAME) + ", which was to finish"),
                                                     HasSubstr("kept as " + pathOf("journal.plist.kept")))));
         before["journal.plist.kept"] = before.extract(Files::JOURNAL_NAME).mapped();
-        EXPECT_EQ(everything(), before);
+        EXPECT_EQ(listFolder(), before);
         // Nothing of it stays in the way of the next save.
         EXPECT_TRUE(files_->writeTogether(replacementsOf({{"a", save("next")}, {"b", save("next")}})));
         EXPECT_EQ(readFile("a"), save("next"));
@@ -465,28 +453,31 @@ TEST_F(HeldFiles, AStartThatHasStoppedWritesNothing) {
     takeErrors();
     ASSERT_TRUE(files_->hasStopped());
     disk_->stopFailingReads();
-    const std::map<std::string, std::string> before = everything();
+    const std::map<std::string, std::string> before = listFolder();
     EXPECT_FALSE(files_->write(pathOf("photo"), "written"));
     EXPECT_FALSE(files_->writeTogether(replacementsOf({{"a", "written"}, {"b", "written"}})));
     EXPECT_FALSE(files_->setAside(pathOf("photo")));
     EXPECT_EQ(files_->keepCopies({pathOf("a"), pathOf("b")}).error, FileError::Stopped);
     files_->reportFailedWrites();
-    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(listFolder(), before);
 }
 
 // Only a file directly in the folder can be one of the game's: a path that leads into a folder inside it, or out of it,
 // is written nowhere.
 TEST_F(HeldFiles, OnlyAFileDirectlyInTheFolderIsWritten) {
     std::filesystem::create_directory(pathOf("sub"));
-    for (const std::string& path : {pathOf("sub/a"), pathOf("sub/../a"), pathOf("../a"), pathOf("")}) {
+    // Beside the folder, under a name of its own.
+    const std::string outside =
+        pathOf("../" + std::filesystem::path(pathOf("")).parent_path().filename().string() + "-a");
+    for (const std::string& path : {pathOf("sub/a"), pathOf("sub/../a"), outside, pathOf("")}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(files_->write(path, "x"));
         EXPECT_FALSE(files_->writeTogether({{path, "x"}, {pathOf("b"), "x"}}));
         files_->reportFailedWrites();
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(": Invalid argument")));
     }
-    EXPECT_EQ(everything(), (std::map<std::string, std::string>{{"sub", "a folder"}}));
-    EXPECT_FALSE(std::filesystem::exists(pathOf("../a")));
+    EXPECT_EQ(listFolder(), (std::map<std::string, std::string>{{"sub", "a folder"}}));
+    EXPECT_FALSE(std::filesystem::exists(outside));
 }
 
 // Each failure is told with the file that it stops, and its own cause.

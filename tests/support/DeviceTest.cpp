@@ -74,6 +74,18 @@ Node& EngineTest::scene() const {
     return *director().getRunningScene();
 }
 
+std::map<std::string, std::string> DeviceTest::listFolder() const {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_)) {
+        const std::string name = fs::relative(entry.path(), folder_).string();
+        found[name] = entry.is_symlink()     ? "a link to " + fs::read_symlink(entry.path()).string()
+                      : entry.is_directory() ? std::string("a folder")
+                                             : readFile(name);
+    }
+    return found;
+}
+
 std::string DeviceTest::makePicture(const std::string& name, int width, int height, Color4B color) const {
     EXPECT_TRUE(savePng(Image::filled(width, height, color), pathOf(name)));
     return pathOf(name);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ protected:
     std::string pathOf(const std::string& name) const { return folder_ / name; }
     void writeFile(const std::string& name, const std::string& bytes) const;
     std::string readFile(const std::string& name) const;
+    /// Everything in the writable folder, and in the folders in it, by its path there: a file's bytes, or what else it
+    /// is.
+    std::map<std::string, std::string> listFolder() const;
     /// Writes a picture of one colour into the writable folder, and gives its path.
     std::string makePicture(const std::string& name, int width, int height, engine::Color4B color) const;
 
