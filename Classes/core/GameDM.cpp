@@ -259,6 +259,19 @@ int GameDM::setBitFlag(int word, int bit, bool on) {
     return on ? word | maskOf(bit) : word & ~maskOf(bit);
 }
 
+ValueMap GameDM::widestOf(save::File file) {
+    std::vector<save::Key> keys = save::keysOf(file);
+    keys.push_back(file == save::File::Main ? save::MAIN_COPIED : save::GAME_COPIED);
+    ValueMap widest;
+    for (const save::Key& key : keys) {
+        // A value is held to the key's range, and written as its decimal text.
+        const std::string least = std::to_string(key.min);
+        const std::string most = std::to_string(key.max);
+        widest[key.getStoredName()] = least.size() > most.size() ? least : most;
+    }
+    return widest;
+}
+
 int GameDM::bitOf(CharaType chara, int ending) {
     return indexOf(chara) * MAX_ENDING + ending;
 }

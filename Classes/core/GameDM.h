@@ -204,6 +204,9 @@ public:
     static bool checkBitFlag(int word, int bit);
     static int setBitFlag(int word, int bit, bool on);
 
+    /// Each entry that the game writes into that file, at the widest that it writes it.
+    static engine::ValueMap widestOf(save::File file);
+
 private:
     /// From 0, for an enum that counts from 1.
     static constexpr int indexOf(auto number) { return static_cast<int>(number) - 1; }
@@ -220,8 +223,8 @@ private:
     void upgrade();
     bool save(bool main, bool game);
 
-    SaveFile main_{MAIN_FILE_NAME};
-    SaveFile game_{GAME_FILE_NAME};
+    SaveFile main_{MAIN_FILE_NAME, widestOf(save::File::Main)};
+    SaveFile game_{GAME_FILE_NAME, widestOf(save::File::Game)};
     bool foundAGame_ = false;
     bool infoTypeMovie_ = true;
     bool movieTypeExpL_ = false;

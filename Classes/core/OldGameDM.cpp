@@ -17,8 +17,8 @@ constexpr std::array HEROINES{CharaType::A, CharaType::B};
 
 // Until the old files bear their mark, each current file notes that it has had its copy. The note is written in one
 // step with the values, so that whichever write fails, they are neither lost nor copied over later progress.
-constexpr save::Key MAIN_COPIED{save::File::Main, "OldDataCopied"};
-constexpr save::Key GAME_COPIED{save::File::Game, "OldDataCopied"};
+using save::GAME_COPIED;
+using save::MAIN_COPIED;
 
 void dropNotes() {
     gdm()->erase(MAIN_COPIED);

@@ -4,6 +4,9 @@
 #include "core/SaveFile.h"
 #include "framework/Creatable.h"
 
+#include <limits>
+#include <string>
+
 /// The save files of the game's previous version. Creating this copies them into the current save data, once.
 class OldGameDM final : public engine::Node, public Creatable<OldGameDM> {
 public:
@@ -68,6 +71,7 @@ private:
     bool markAsConverted();
     static void load(SaveFile& file);
 
-    SaveFile main_{MAIN_FILE_NAME};
+    /// The game writes nothing into the old files but the version of the main file.
+    SaveFile main_{MAIN_FILE_NAME, {{"DBVersion", std::to_string(std::numeric_limits<int>::min())}}};
     SaveFile game_{GAME_FILE_NAME};
 };

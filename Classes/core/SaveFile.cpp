@@ -9,7 +9,7 @@
 using namespace engine;
 
 std::error_code SaveFile::load() {
-    Files::Contents stored = files().loadPropertyList(getPath());
+    Files::Contents stored = files().loadPropertyList(getPath(), ownEntries_);
     entries_ = std::move(stored.entries).value_or(ValueMap{});
     lastSaveFailed_ = false;
     return stored.error == std::errc::no_such_file_or_directory ? std::error_code() : stored.error;

@@ -10,7 +10,9 @@
 /// are written back as they were read.
 class SaveFile final {
 public:
-    explicit SaveFile(std::string name) : name_(std::move(name)) {}
+    /// `ownEntries` holds each entry that the game writes into the file, at its widest (see `Files::loadPropertyList`).
+    explicit SaveFile(std::string name, engine::ValueMap ownEntries = {})
+        : name_(std::move(name)), ownEntries_(std::move(ownEntries)) {}
 
     /// Replaces the entries by the file's, which are none when there is no file. Else the cause why it cannot be read:
     /// the entries are then empty, and `engine::isDamage` tells a damaged file from one unread for a passing cause.
@@ -40,6 +42,7 @@ public:
 
 private:
     std::string name_;
+    engine::ValueMap ownEntries_;
     engine::ValueMap entries_;
     bool awaitsSettingAside_ = false;
     bool lastSaveFailed_ = false;

@@ -63,6 +63,10 @@ constexpr Key VOLUME_SE{.file = File::Game, .name = "VolumeSe", .initial = 2, .m
 constexpr Key VOLUME_VOICE{.file = File::Game, .name = "VolumeVoice", .initial = 2, .min = 0, .max = MAX_VOLUME_LEVEL};
 constexpr Key NOTIFICATIONS{File::Game, "NotifEnabled", 1};
 
+// Until the previous version's save files bear their mark, each current file notes that it has had their copy.
+constexpr Key MAIN_COPIED{File::Main, "OldDataCopied"};
+constexpr Key GAME_COPIED{File::Game, "OldDataCopied"};
+
 /// Every entry of that file, each heroine's among them.
 std::vector<Key> keysOf(File file);
 

@@ -101,7 +101,7 @@ std::optional<ValueMap> Files::readPropertyList(const std::string& name) const {
     return loadPropertyList(name).entries;
 }
 
-Files::Contents Files::loadPropertyList(const std::string& name) const {
+Files::Contents Files::loadPropertyList(const std::string& name, const ValueMap& ownEntries) const {
     const Read read = readWithCause(name);
     if (!read.bytes)
         return {std::nullopt, read.error};
@@ -109,8 +109,16 @@ Files::Contents Files::loadPropertyList(const std::string& name) const {
     if (!entries)
         return {std::nullopt, FileError::Damaged};
     // A save is measured as the game would write it back, so that one that it takes in can always be written again.
-    if (nameOf(getFullPath(name)) && toPropertyList(*entries).size() > MAX_SAVE_SIZE)
-        return {std::nullopt, FileError::TooLarge};
+    if (nameOf(getFullPath(name))) {
+        ValueMap measured = *entries;
+        for (const auto& [key, widest] : ownEntries) {
+            const auto held = measured.find(key);
+            if (held == measured.end() || toPropertyList({*held}).size() < toPropertyList({{key, widest}}).size())
+                measured[key] = widest;
+        }
+        if (toPropertyList(measured).size() > MAX_SAVE_SIZE)
+            return {std::nullopt, FileError::TooLarge};
+    }
     return {std::move(entries), {}};
 }
 
@@ -309,7 +317,12 @@ std::error_code Files::undo(const std::vector<Entry>& entries, std::size_t count
     for (std::size_t index = 0; index < count; ++index) {
         const Entry& entry = entries[index];
         const std::string path = pathOf(entry.name);
-        std::error_code error = entry.before ? replace(path, *entry.before) : fileSystem_.remove(path);
+        // From what the start found, while it lasts: that is read before anything is written.
+        std::error_code error;
+        if (!entry.before)
+            error = fileSystem_.remove(path);
+        else if (!(error = makeWay(path, look(path))))
+            error = place(path, *entry.before);
         if (!entry.before && (!error || error == std::errc::no_such_file_or_directory)) {
             noteChange(path, std::nullopt);
             error.clear();
@@ -445,13 +458,25 @@ Files::Copies Files::keepCopies(const std::vector<std::string>& paths) {
     std::vector<Read> reads;
     for (const std::string& path : paths)
         reads.push_back(readWithCause(path));
+    // A copy that cannot be read now may be the one that is looked for: the copies wait for a start that can tell.
+    std::error_code unread;
+    std::string unreadCopy;
     const int number = findKeptNumber(paths, [&](std::size_t index, const std::string& kept) {
         if (!fileSystem_.exists(kept))
             return true;
-        std::error_code unread;
-        return reads[index].bytes && fileSystem_.read(kept, MAX_WRITTEN_SIZE, unread) == reads[index].bytes;
+        std::error_code error;
+        const std::optional<std::string> held = fileSystem_.read(kept, MAX_WRITTEN_SIZE, error);
+        if (isPassing(error) && !unread) {
+            unread = error;
+            unreadCopy = kept;
+        }
+        return reads[index].bytes && held == reads[index].bytes;
     });
     Copies copies;
+    if (unread) {
+        copies.error = unread;
+        copies.culprit = unreadCopy;
+    }
     std::vector<Replacement> missing;
     for (std::size_t index = 0; index < paths.size(); ++index) {
         copies.paths.push_back(keptName(paths[index], number));

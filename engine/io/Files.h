@@ -44,8 +44,8 @@ public:
     /// a later version, or another program, may keep in them, and is read in a moment. Measured so, and not on the
     /// disk, a save that the start takes in can always be written back, however compact it was.
     static constexpr std::size_t MAX_SAVE_SIZE = std::size_t{1} << 20;
-    /// What play adds to a save that the start took in: the game's own entries, a few dozen numbers, which take a few
-    /// kilobytes as it writes them.
+    /// What play adds to a file that the start took in and that is measured as it is, such as the key-value store:
+    /// the game's own entries, a few dozen numbers, which take a few kilobytes as it writes them.
     static constexpr std::size_t ROOM_FOR_PLAY = std::size_t{64} << 10;
     /// The most that the game writes into a file of the writable folder, and so the most that it reads from one. A
     /// larger file is damaged, and is not even read.
@@ -75,7 +75,10 @@ public:
     Read readWithCause(const std::string& name) const;
     /// Nothing when the file cannot be read or is not a property list of a dictionary. Logs nothing.
     std::optional<ValueMap> readPropertyList(const std::string& name) const;
-    Contents loadPropertyList(const std::string& name) const;
+    /// A save of the writable folder is measured as the game would write it. `ownEntries` holds each entry that the
+    /// game writes into it, at the widest that it writes it: the file is measured with each of those at least so
+    /// wide, there or not, so that no write of the game takes it past what was measured, and it is taken in again.
+    Contents loadPropertyList(const std::string& name, const ValueMap& ownEntries = {}) const;
 
     /// Ends the start, because the file, which it must read, cannot be read now for that cause: logs one line, and
     /// from then on writes, moves and removes nothing, so that the next start, once the cause has gone, plays on.

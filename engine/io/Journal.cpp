@@ -131,6 +131,9 @@ JournalReading Journal::read(std::string_view bytes) const {
         return refuse("it is no journal of the game's");
     std::vector<JournalEntry> entries;
     for (const Value& file : files->second.asVector()) {
+        // Before each is looked at, however many there are.
+        if (entries.size() == getMaxFiles())
+            return refuse("it names more files than a save writes");
         std::optional<JournalEntry> entry = readEntry(file);
         if (!entry)
             return refuse("it is no journal of the game's");
@@ -143,16 +146,18 @@ JournalReading Journal::read(std::string_view bytes) const {
             return refuse("what it holds for " + entry->name + " is larger than any save");
         entries.push_back(std::move(*entry));
     }
-    if (entries.size() > getMaxFiles())
-        return refuse("it names more files than a save writes");
     if (const auto checksum = journal->find(KEY_CHECKSUM); checksum != journal->end()) {
         if (fromData(checksum->second) != checksumOf(entries))
             return refuse("its checksum does not hold");
         return {std::move(entries), {}};
     }
-    for (const JournalEntry& entry : entries)
+    // Those builds never kept copies.
+    for (const JournalEntry& entry : entries) {
+        if (std::ranges::find(together_, entry.name) == together_.end())
+            return refuse("it has no checksum, and names a file that those builds did not write with others");
         if (!parsePropertyList(entry.bytes) || (entry.before && !parsePropertyList(*entry.before)))
             return refuse("it has no checksum, and what it holds for " + entry.name + " is no save");
+    }
     return {std::move(entries), {}};
 }
 

@@ -474,6 +474,28 @@ TEST_F(OldSave, AGameInProgressIsKeptAsOneWholePairWhateverFailsOrDies) {
     }
 }
 
+// A pair that a killed start kept, which cannot be read now for a passing cause, may be the very copy of the game in
+// progress: no second pair is made beside it, and the old save waits, until a start can tell.
+TEST_F(OldSave, AKeptPairThatCannotBeReadNowIsNotKeptAgain) {
+    writeGameInProgress();
+    writeOldSave();
+    const std::map<std::string, std::string> pair = pairOf(readFile(MAIN_FILE), readFile(GAME_FILE));
+    for (const auto& [name, bytes] : pair)
+        writeFile(name, bytes);
+    const std::string oldMainBytes = readFile(OLD_MAIN_FILE);
+    files_->failReading(MAIN_FILE + std::string(".kept"), std::make_error_code(std::errc::too_many_files_open));
+    launchToTitle();
+    EXPECT_THAT(takeErrors(), Contains(AllOf(HasSubstr(NOT_KEPT), HasSubstr("Too many open files"))));
+    EXPECT_EQ(keptFiles(), pair);
+    EXPECT_EQ(readFile(OLD_MAIN_FILE), oldMainBytes);
+
+    files_->stopFailingReads();
+    restart();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(KEPT)));
+    EXPECT_EQ(keptFiles(), pair);
+    expectTheOldSave();
+}
+
 TEST_F(OldSave, IsCopiedWithoutAKeptCopyOverAStartThatWentNoFurtherThanTheTitle) {
     for (const bool title : {false, true}) {
         SCOPED_TRACE(title ? "after a start that went no further than the title" : "at the first start");

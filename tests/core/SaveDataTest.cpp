@@ -50,12 +50,15 @@ std::string compactly(const ValueMap& entries) {
     return text + "</dict></plist>";
 }
 
-/// The entries with one more that the game does not know, which makes them exactly `size` bytes as the game writes
-/// them.
-ValueMap paddedTo(ValueMap entries, std::size_t size) {
-    entries["Padding"] = "";
-    const std::size_t written = toPropertyList(entries).size();
-    entries["Padding"] = std::string(size - written, 'p');
+/// The entries of that file with one more that the game does not know, which makes them exactly `size` bytes as a save
+/// is measured: as the game writes it, with each of the game's own entries at the widest that it writes it. These are
+/// all narrower.
+ValueMap paddedTo(ValueMap entries, save::File file, std::size_t size) {
+    ValueMap measured = entries;
+    for (const auto& [key, widest] : GameDM::widestOf(file))
+        measured[key] = widest;
+    measured["Padding"] = "";
+    entries["Padding"] = std::string(size - toPropertyList(measured).size(), 'p');
     return entries;
 }
 
@@ -276,10 +279,10 @@ TEST_F(SaveData, ASaveThatTheStartTakesInCanAlwaysBeWrittenAgain) {
         /// Of the file that is too large, if one is.
         const char* kept;
     } cases[] = {
-        {"a main file at the bound", paddedTo(main, Files::MAX_SAVE_SIZE), game, nullptr},
-        {"a game file at the bound", main, paddedTo(game, Files::MAX_SAVE_SIZE), nullptr},
-        {"a main file a byte beyond", paddedTo(main, Files::MAX_SAVE_SIZE + 1), game, MAIN_FILE},
-        {"a game file a byte beyond", main, paddedTo(game, Files::MAX_SAVE_SIZE + 1), GAME_FILE},
+        {"a main file at the bound", paddedTo(main, save::File::Main, Files::MAX_SAVE_SIZE), game, nullptr},
+        {"a game file at the bound", main, paddedTo(game, save::File::Game, Files::MAX_SAVE_SIZE), nullptr},
+        {"a main file a byte beyond", paddedTo(main, save::File::Main, Files::MAX_SAVE_SIZE + 1), game, MAIN_FILE},
+        {"a game file a byte beyond", main, paddedTo(game, save::File::Game, Files::MAX_SAVE_SIZE + 1), GAME_FILE},
         {"a main file of many entries", withMany(main), game, MAIN_FILE},
         {"a game file of many entries", main, withMany(game), GAME_FILE},
     };
@@ -306,6 +309,11 @@ TEST_F(SaveData, ASaveThatTheStartTakesInCanAlwaysBeWrittenAgain) {
             EXPECT_EQ(savedGame("FoodNormal"), food);
             for (const char* name : {MAIN_FILE, GAME_FILE})
                 EXPECT_GT(readFile(name).size(), compact.at(name).size()) << name << " is not written";
+            // What play wrote is taken in again, and plays on.
+            restart();
+            EXPECT_THAT(takeErrors(), testing::IsEmpty());
+            EXPECT_EQ(gdm()->getCharaStageNow(CharaType::A), LATE_STAGE);
+            EXPECT_EQ(gdm()->getFoodNormal(), food);
             continue;
         }
         EXPECT_THAT(takeErrors(), testing::Contains(HasSubstr(pathOf(kept) +

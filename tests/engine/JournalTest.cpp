@@ -128,19 +128,22 @@ TEST(Journals, OneWithoutAChecksumIsBelievedOnlyWhereItHoldsSaves) {
     const struct {
         const char* what;
         std::vector<JournalEntry> entries;
-        bool believed;
+        /// Empty when it is believed.
+        const char* reason;
     } cases[] = {
-        {"saves", {{"a", save("new"), save("old")}, {"b", save("new"), std::nullopt}}, true},
-        {"no save to put in place", {{"a", "new", save("old")}}, false},
-        {"no save to put back", {{"a", save("new"), "old"}}, false},
+        {"saves", {{"a", save("new"), save("old")}, {"b", save("new"), std::nullopt}}, ""},
+        {"no save to put in place", {{"a", "new", save("old")}}, "what it holds for a is no save"},
+        {"no save to put back", {{"a", save("new"), "old"}}, "what it holds for a is no save"},
+        {"a kept copy, which those builds never made", {{"a.kept", save("new"), std::nullopt}}, "names a file"},
     };
     const Journal large({"a", "b"}, Files::MAX_WRITTEN_SIZE);
-    for (const auto& [what, entries, believed] : cases) {
+    for (const auto& [what, entries, reason] : cases) {
         SCOPED_TRACE(what);
         const JournalReading reading = large.read(withoutChecksum(Journal::write(entries)));
-        EXPECT_EQ(reading.entries.has_value(), believed) << reading.reason;
-        if (!believed) {
-            EXPECT_THAT(reading.reason, HasSubstr("it has no checksum, and what it holds for a is no save"));
+        EXPECT_EQ(reading.entries.has_value(), std::string(reason).empty()) << reading.reason;
+        if (!std::string(reason).empty()) {
+            EXPECT_THAT(reading.reason,
+                        testing::AllOf(testing::StartsWith("it has no checksum, and "), HasSubstr(reason)));
         }
     }
     for (const std::string& bytes :
