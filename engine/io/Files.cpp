@@ -232,6 +232,7 @@ Files::Outcome Files::change(const std::vector<Replacement>& files) {
     // No more than a journal is believed with.
     if (entries.size() > 1 && entries.size() > journal_.getMaxFiles())
         fail({}, std::make_error_code(std::errc::file_too_large));
+    const ChangeUnderWay underWay(*this, entries);
     // What each file holds now, to be put back if the change cannot be made.
     for (std::size_t index = carried; !outcome.error && index < entries.size(); ++index) {
         const std::string path = pathOf(entries[index].name);
@@ -360,6 +361,7 @@ void Files::closeJournal() {
 }
 
 void Files::finishInterruptedChange(const std::vector<Entry>& entries, const std::vector<Read>& found) {
+    const ChangeUnderWay underWay(*this, entries);
     std::size_t done = 0;
     std::error_code error;
     while (done < entries.size()) {
@@ -443,9 +445,13 @@ int Files::findKeptNumber(const std::vector<std::string>& paths, IsFree isFree) 
 std::optional<std::string> Files::setAside(const std::string& path) {
     if (stopped_)
         return std::nullopt;
+    // Nor at a name that a change under way, or one still to be finished, is to put a file at.
+    const auto isNamedByAChange = [this](const std::string& name) {
+        return std::ranges::find(changing_, name) != changing_.end() || findUnfinished(name) != nullptr;
+    };
     const std::string kept =
-        keptName(path, findKeptNumber(std::vector{path}, [this](std::size_t, const std::string& name) {
-                     return !fileSystem_.exists(name);
+        keptName(path, findKeptNumber(std::vector{path}, [&](std::size_t, const std::string& name) {
+                     return !fileSystem_.exists(name) && !isNamedByAChange(name);
                  }));
     if (fileSystem_.rename(path, kept))
         return std::nullopt;

@@ -42,7 +42,8 @@ public:
     /// The most that a save holds, measured as the game would write it: a file of the writable folder that holds more
     /// is damaged, and is kept aside. The game's saves hold a few kilobytes: a thousand times that leaves room for what
     /// a later version, or another program, may keep in them, and is read in a moment. Measured so, and not on the
-    /// disk, a save that the start takes in can always be written back, however compact it was.
+    /// disk, a save that the start takes in can always be written back, however compact it was; and with each entry of
+    /// the game's own at its widest (see `loadPropertyList`), what play writes of it is taken in again.
     static constexpr std::size_t MAX_SAVE_SIZE = std::size_t{1} << 20;
     /// What play adds to a file that the start took in and that is measured as it is, such as the key-value store:
     /// the game's own entries, a few dozen numbers, which take a few kilobytes as it writes them.
@@ -164,6 +165,21 @@ private:
     int findKeptNumber(const std::vector<std::string>& paths, IsFree isFree) const;
     void noteWritten(const std::string& path, std::error_code error);
 
+    /// Names the paths of a change's files while it is under way.
+    class ChangeUnderWay {
+    public:
+        ChangeUnderWay(Files& files, const std::vector<Entry>& entries) : files_(files) {
+            for (const Entry& entry : entries)
+                files_.changing_.push_back(files_.pathOf(entry.name));
+        }
+        ChangeUnderWay(const ChangeUnderWay&) = delete;
+        ChangeUnderWay& operator=(const ChangeUnderWay&) = delete;
+        ~ChangeUnderWay() { files_.changing_.clear(); }
+
+    private:
+        Files& files_;
+    };
+
     FileSystem& fileSystem_;
     std::string resourcePath_;
     std::string writablePath_;
@@ -175,6 +191,8 @@ private:
     std::map<std::string, Read> atStart_;
     bool stopped_ = false;
     std::set<std::string> reported_;
+    /// The paths of the files of the change under way, which no file set aside may take.
+    std::vector<std::string> changing_;
     /// The files of a change that could be neither made nor undone, whose journal finishes it at the next start: each
     /// later write takes them in, and if it fails, they stay unfinished with its own files.
     std::vector<Entry> unfinished_;

@@ -444,6 +444,20 @@ TEST_F(HeldFiles, EachBoundHoldsAtItsVeryByte) {
     }
 }
 
+// A file that is kept aside while a change is under way never takes a name at which the change puts a file: a damaged
+// file found where the start finishes a change is kept beside both.
+TEST_F(HeldFiles, AFileKeptAsideWhileAChangeIsUnderWayTakesNoNameOfTheChange) {
+    const std::vector<std::string> together{"a", "b"};
+    put({{"a", std::string(Files::MAX_WRITTEN_SIZE + 1, 'd')},
+         {Files::JOURNAL_NAME, Journal::write({{"a", "new a", std::nullopt}, {"a.kept", "a's copy", std::nullopt}})}});
+    startProcess(together);
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(pathOf("a") + ": it is larger than any save, and is kept as " + pathOf("a.kept2")));
+    EXPECT_EQ(readFile("a"), "new a");
+    EXPECT_EQ(readFile("a.kept"), "a's copy");
+    EXPECT_EQ(readFile("a.kept2"), std::string(Files::MAX_WRITTEN_SIZE + 1, 'd'));
+}
+
 // Once the start has stopped, because a file that it must read cannot be read now, nothing reaches the disk: no write,
 // no copy, nothing set aside.
 TEST_F(HeldFiles, AStartThatHasStoppedWritesNothing) {
