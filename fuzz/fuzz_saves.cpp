@@ -188,16 +188,20 @@ void checkReload() {
             expect(gdm()->get(key) == *value++);
 }
 
-/// What the start takes in of a save: a property list that the game can write back within the bound of a save.
-std::optional<engine::ValueMap> takenIn(const std::optional<std::string>& file) {
+/// What the start takes in of a save: a property list that the game can write back within the bound of a save, with
+/// each of the entries that it writes there at its widest.
+std::optional<engine::ValueMap> takenIn(const std::optional<std::string>& file, const engine::ValueMap& own = {}) {
     std::optional<engine::ValueMap> entries = file ? engine::parsePropertyList(*file) : std::nullopt;
-    if (entries && engine::toPropertyList(*entries).size() > engine::Files::MAX_SAVE_SIZE)
+    if (!entries)
+        return entries;
+    engine::ValueMap measured = *entries;
+    for (const auto& [key, widest] : own)
+        if (!measured.contains(key) ||
+            engine::toPropertyList({{key, measured.at(key)}}).size() < engine::toPropertyList({{key, widest}}).size())
+            measured[key] = widest;
+    if (engine::toPropertyList(measured).size() > engine::Files::MAX_SAVE_SIZE)
         return std::nullopt;
     return entries;
-}
-
-bool isReadable(const std::optional<std::string>& file) {
-    return takenIn(file).has_value();
 }
 
 /// A file is set aside byte for byte when it must be, and else stays where it was.
@@ -355,7 +359,7 @@ void checkKeyValues(const std::optional<std::string>& given) {
     const engine::KeyValueStore again(engine::files());
     for (const std::string& key : keys)
         expect(again.getInteger(key) == engine::keyValueStore().getInteger(key));
-    checkKept(engine::KeyValueStore::FILE_NAME, given, given && !isReadable(given));
+    checkKept(engine::KeyValueStore::FILE_NAME, given, given && !takenIn(given));
 }
 
 /// The game's resources from the disk, and the writable folder in memory, where a journal can be kept from being
@@ -554,12 +558,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::string> game = givenFile(GAME_FILE);
     // The game file is read after a main file with progress. Without any, the game begins anew, and the game file is
     // set aside beside the defaults that replace it.
-    const std::optional<engine::ValueMap> progress = takenIn(main);
+    const std::optional<engine::ValueMap> progress = takenIn(main, GameDM::widestOf(save::File::Main));
     const bool gameRead = progress && !progress->empty();
     checkSaves(save::File::Main, MAIN_FILE, main);
     checkSaves(save::File::Game, GAME_FILE, gameRead ? game : std::nullopt);
     checkKept(MAIN_FILE, main, main && !progress);
-    checkKept(GAME_FILE, game, game && (!gameRead || !isReadable(game)));
+    checkKept(GAME_FILE, game, game && (!gameRead || !takenIn(game, GameDM::widestOf(save::File::Game))));
     checkReload();
     const std::optional<std::string> keyValues = givenFile(engine::KeyValueStore::FILE_NAME);
     startFirstScreen(keyValues);
