@@ -98,8 +98,8 @@ public:
     /// turn, so that a save that fails, such as one on a full disk, is one line however many files it writes.
     void reportFailedWrites();
 
-    /// Renames a file to the first name that `keptName` gives that nothing has, so that it is not written over. Gives
-    /// its new path.
+    /// Renames a file to the first name that `keptName` gives that nothing has, nor a change under way is to put a file
+    /// at, so that it is not written over. Gives its new path.
     std::optional<std::string> setAside(const std::string& path);
     /// Where `keepCopies` kept the files, or would have.
     struct Copies {
@@ -111,7 +111,8 @@ public:
     };
     /// Copies files written together, each as the game plays from it, to the kept names of the first number that is
     /// free for each of them, in one change, and leaves the files as they are. A number whose copies hold just that
-    /// already, as when a start was killed once they were made, is taken as it is.
+    /// already, as when a start was killed once they were made, is taken as it is. A copy that cannot be read now may
+    /// be one such: nothing is copied, and its cause is given.
     [[nodiscard]] Copies keepCopies(const std::vector<std::string>& paths);
 
     /// Logs one line of error about an asset, the first time only. `kind` is a word such as "picture".
