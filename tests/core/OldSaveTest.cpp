@@ -401,9 +401,7 @@ TEST_F(OldSave, AGameInProgressThatCannotBeKeptPlaysOnAndTheOldSaveWaitsUnmarked
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.fault);
-        player.kill();
-        std::filesystem::remove_all(pathOf(""));
-        std::filesystem::create_directory(pathOf(""));
+        emptyFolder();
         writeGameInProgress();
         writeOldSave();
         const std::string mainBytes = readFile(MAIN_FILE);
@@ -499,9 +497,7 @@ TEST_F(OldSave, AKeptPairThatCannotBeReadNowIsNotKeptAgain) {
 TEST_F(OldSave, IsCopiedWithoutAKeptCopyOverAStartThatWentNoFurtherThanTheTitle) {
     for (const bool title : {false, true}) {
         SCOPED_TRACE(title ? "after a start that went no further than the title" : "at the first start");
-        player.kill();
-        std::filesystem::remove_all(pathOf(""));
-        std::filesystem::create_directory(pathOf(""));
+        emptyFolder();
         // Its files hold what a new game begins with, as those of a start that was killed before the copy.
         if (title)
             launchToTitle();

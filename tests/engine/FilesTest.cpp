@@ -5,6 +5,7 @@
 #include "platform/headless/FaultyFileSystem.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "support/DeviceTest.h"
+#include "support/JournalText.h"
 #include "support/NewFileNames.h"
 #include "support/StuckFile.h"
 
@@ -339,10 +340,7 @@ TEST_F(HeldFiles, AChangeThatTheStartCannotFinishIsReadWholeUntilASaveWritesIt) 
 // saves of the files written together.
 TEST_F(HeldFiles, AJournalThatIsNotBelievedIsKeptAsideAndTouchesNothingElse) {
     const auto save = [](const std::string& value) { return plistOf("<key>v</key><string>" + value + "</string>"); };
-    const auto withoutChecksum = [](std::string journal) {
-        const std::size_t key = journal.find("<key>Checksum</key>");
-        return journal.erase(key, journal.find("</data>", key) + 7 - key);
-    };
+    using journal_text::withoutChecksum;
     // Killed once the journal of a and b is in place, whose bytes for a are then changed.
     put({{"a", save("good")}, {"b", save("good")}});
     disk_->arm(Fault::Kill, AFTER_THE_JOURNAL);
@@ -351,7 +349,9 @@ TEST_F(HeldFiles, AJournalThatIsNotBelievedIsKeptAsideAndTouchesNothingElse) {
     takeErrors();
     std::string altered = readFile(Files::JOURNAL_NAME);
     // Three bytes more at the start of what a is to hold.
-    altered.insert(altered.find("<data>", altered.find("<key>Bytes</key>")) + 6, "AAAA");
+    altered.insert(altered.find(journal_text::DATA_START, altered.find("<key>Bytes</key>")) +
+                       journal_text::DATA_START.size(),
+                   "AAAA");
 
     const struct {
         const char* what;

@@ -1,6 +1,7 @@
 #include "engine/io/Journal.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
+#include "support/JournalText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,31 +9,14 @@
 #include <functional>
 
 using namespace engine;
+using journal_text::withChecksumOf;
+using journal_text::withoutChecksum;
 using testing::HasSubstr;
 
 namespace {
 
 std::string save(const std::string& value) {
     return "<plist version=\"1.0\"><dict><key>v</key><string>" + value + "</string></dict></plist>";
-}
-
-/// The element that holds a journal's checksum.
-std::string checksumIn(const std::string& journal) {
-    const std::size_t key = journal.find("<key>Checksum</key>");
-    const std::size_t start = journal.find("<data>", key);
-    return journal.substr(start, journal.find("</data>", start) + 7 - start);
-}
-
-/// The journal with the checksum of another.
-std::string withChecksumOf(std::string journal, const std::string& other) {
-    const std::string checksum = checksumIn(journal);
-    return journal.replace(journal.find(checksum), checksum.size(), checksumIn(other));
-}
-
-/// As an earlier build wrote it: without a checksum.
-std::string withoutChecksum(std::string journal) {
-    const std::size_t key = journal.find("<key>Checksum</key>");
-    return journal.erase(key, journal.find("</data>", key) + 7 - key);
 }
 
 const Journal journal({"a", "b", "c"}, 100);
